@@ -18,6 +18,7 @@ constexpr std::string_view usage = R"(usage: quibbix-art ROOT SOURCE (IMAGE [NAM
 
 Renders the SVG file SOURCE to IMAGE.png, IMAGE@2x.png and IMAGE@4x.png, once for each IMAGE, with
 every {{NAME}} replaced by its VALUE. The drawing may use the pieces and the styles of ROOT/shared/.
+The paths of the images that it embeds start from the working directory.
 )";
 
 struct Image {
@@ -44,7 +45,7 @@ void render(const std::filesystem::path& root, const std::filesystem::path& sour
     const std::string svg = withSharedPieces(readSource(source), root / "shared");
     const std::string styleSheet = readSource(root / "shared" / "palette.css");
     for (const Image& image : images) {
-        const Drawing drawing(fillBlanks(svg, image.blanks), styleSheet, root);
+        const Drawing drawing(fillBlanks(svg, image.blanks), styleSheet, std::filesystem::current_path());
         std::filesystem::create_directories(std::filesystem::absolute(image.stem).parent_path());
         drawing.writePng(image.stem + ".png", 1);
         drawing.writePng(image.stem + "@2x.png", 2);
