@@ -34,4 +34,7 @@ public:
     virtual bool remove(const std::filesystem::path& path);
 };
 
+/// Whenever the power goes, the file has all of its old bytes or all of the new. True once the new ones are safe.
+bool replaceFile(Disk& disk, const std::filesystem::path& path, std::string_view bytes);
+
 }  // namespace quibbix

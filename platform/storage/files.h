@@ -26,6 +26,11 @@ public:
     bool setAside(std::string_view name);
 
 private:
+    std::filesystem::path documentPath(std::string_view name) const { return deployment_.documents() / name; }
+    std::filesystem::path keyPath() const { return deployment_.home() / "storage-key"; }
+    FileContent readKey() const;
+    FileContent readOrMakeKey();
+
     const Deployment& deployment_;
     Disk& disk_;
 };
