@@ -19,16 +19,22 @@ void writeNumber(std::ostream& file, std::uint64_t number) {
 
 }  // namespace
 
+std::uint32_t hashOf(std::string_view word, std::uint32_t number) {
+    std::array<char, 10> digits{};
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    return crc32(word, crc32({digits.data(), end}));
+}
+
 bool BloomFilter::test(std::string_view word) const {
     for (std::uint32_t hash = 1; hash <= hashes_; ++hash) {
-        if (!set_.test(bitOf(word, hash))) return false;
+        if (!set_.test(hashOf(word, hash) % bits_)) return false;
     }
     return true;
 }
 
 void BloomFilter::add(std::string_view word) {
     for (std::uint32_t hash = 1; hash <= hashes_; ++hash) {
-        set_.set(bitOf(word, hash));
+        set_.set(hashOf(word, hash) % bits_);
     }
 }
 
@@ -43,13 +49,6 @@ void BloomFilter::serializeBinary(std::ostream& file) const {
         }
         key += Bitset::wordBits;
     }
-}
-
-// The third hash of CAT is the CRC of "3CAT".
-std::uint32_t BloomFilter::bitOf(std::string_view word, std::uint32_t hash) const {
-    std::array<char, 10> digits{};
-    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), hash).ptr;
-    return crc32(word, crc32({digits.data(), end})) % bits_;
 }
 
 }  // namespace quibbix::round

@@ -8,6 +8,9 @@
 
 namespace quibbix::round {
 
+/// Hashes are numbered from 1: the third of CAT is the CRC of "3CAT".
+std::uint32_t hashOf(std::string_view word, std::uint32_t number);
+
 /// A word list that never forgets a word, and once in a long while accepts a stranger. Words are in upper case.
 class BloomFilter {
 public:
@@ -26,8 +29,6 @@ private:
     friend class FilterLoader;
 
     BloomFilter(std::uint32_t bits, std::uint32_t hashes) : bits_(bits), hashes_(hashes), set_(bits) {}
-
-    std::uint32_t bitOf(std::string_view word, std::uint32_t hash) const;
 
     std::uint32_t bits_;
     std::uint32_t hashes_;
