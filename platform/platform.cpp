@@ -79,6 +79,7 @@ void Platform::advance() {
 }
 
 void Platform::settle() {
+    stage.keyboard().dismissIfHidden();
     scenes.settle();
     stage.destroyDiscarded();
 }

@@ -16,6 +16,10 @@ void Keyboard::dismiss() {
     if (input) input->focusChanged(false);
 }
 
+void Keyboard::dismissIfHidden() {
+    if (const TextInput* const input = focused(); input && !input->onShow()) dismiss();
+}
+
 bool Keyboard::dispatch(const KeyEvent& event) const {
     if (TextInput* const input = focused(); input && event.key != Key::Back) {
         if (event.down) input->press(event);

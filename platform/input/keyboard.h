@@ -17,6 +17,7 @@ public:
     /// A key going down, or repeating. Never the back key.
     virtual void press(const KeyEvent& event) = 0;
     virtual void focusChanged(bool focused) = 0;
+    virtual bool onShow() const = 0;
 };
 
 class Keyboard {
@@ -24,6 +25,8 @@ public:
     /// The focus ends by itself with the owner's lifetime.
     void focus(TextInput& input, const Lifetime& owner);
     void dismiss();
+    /// Takes the focus from a field that the player can no longer see.
+    void dismissIfHidden();
     TextInput* focused() const { return owner_.expired() ? nullptr : input_; }
 
     /// Listeners hear a key before the scenes do, the newest first; answering true keeps it from the rest.
