@@ -42,7 +42,7 @@ Rect toRect(const html::position& box) {
             static_cast<float>(box.height)};
 }
 
-Colour toColour(html::web_color colour) {
+Colour toColour(const html::web_color& colour) {
     return {colour.red, colour.green, colour.blue, static_cast<float>(colour.alpha) / 255};
 }
 
@@ -83,7 +83,7 @@ private:
         return std::move(content.bytes);
     }
 
-    void fill(const Rect& box, html::web_color colour, float cornerRadius = 0) {
+    void fill(const Rect& box, const html::web_color& colour, float cornerRadius = 0) {
         if (colour.alpha > 0 && !box.empty()) target_.add<Rectangle>(box, toColour(colour), cornerRadius);
     }
 
