@@ -87,7 +87,7 @@ struct TextEditor::Buffer {
 
     StbTexteditRow measureRow(int start) const {
         const int end = rows[rowOf(start)].end;
-        const float height = style.font.lineHeight();
+        const float height = style.rowHeight();
         return {.x1 = width(start, end), .baseline_y_delta = height, .ymax = height, .num_chars = end - start};
     }
 };
@@ -166,7 +166,7 @@ void TextEditor::press(Key key, bool shift) {
         send(code);
     };
     const int selecting = shift ? STB_TEXTEDIT_K_SHIFT : 0;
-    const float line = style().font.lineHeight();
+    const float line = style().rowHeight();
     const Point at = caret() + Point{0, line / 2};
     // clang-format off
     switch (key) {
@@ -190,7 +190,7 @@ void TextEditor::press(Key key, bool shift) {
 
 void TextEditor::placeCaret(Point point, bool selecting) {
     const auto& rows = buffer_->rows;
-    const float row = std::floor(point.y / style().font.lineHeight());
+    const float row = std::floor(point.y / style().rowHeight());
     // Behind a row's last character is already the start of the next row.
     if (row >= 0 && row + 1 < static_cast<float>(rows.size())) {
         const auto [start, end] = rows[static_cast<std::size_t>(row)];
@@ -209,7 +209,7 @@ std::vector<std::string> TextEditor::rows() const {
 
 Size TextEditor::extent() const {
     return {buffer_->wraps() ? style().wrapWidth : buffer_->width(0, buffer_->length()),
-            static_cast<float>(buffer_->rows.size()) * style().font.lineHeight()};
+            static_cast<float>(buffer_->rows.size()) * style().rowHeight()};
 }
 
 Point TextEditor::caret() const {
@@ -217,12 +217,12 @@ Point TextEditor::caret() const {
     const int row = buffer_->rowOf(cursor);
     // Blanks hang past the edge of a wrapped row; the caret waits there.
     return {std::min(buffer_->width(buffer_->rows[row].start, cursor), extent().width),
-            static_cast<float>(row) * style().font.lineHeight()};
+            static_cast<float>(row) * style().rowHeight()};
 }
 
 std::vector<Rect> TextEditor::selectionBoxes() const {
     const auto [from, to] = buffer_->selection();
-    const float line = style().font.lineHeight();
+    const float line = style().rowHeight();
     std::vector<Rect> boxes;
     for (int row = buffer_->rowOf(from); from < to && row <= buffer_->rowOf(to - 1); ++row) {
         const auto [start, end] = buffer_->rows[row];

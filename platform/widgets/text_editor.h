@@ -14,6 +14,8 @@ struct EditorStyle {
     Font font;
     float wrapWidth = 0;  ///< With none, the text is one line.
     bool masked = false;
+
+    float rowHeight() const { return font.lineHeight() + 1; }
 };
 
 /// The inside of a text field: its characters, their rows, the caret, the selection and undo.

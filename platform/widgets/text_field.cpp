@@ -35,7 +35,7 @@ EditorStyle styleFor(Size size, FieldKind kind) {
 
 /// Whole rows only, so that none is cut through.
 Rect windowFor(Size size, const EditorStyle& style) {
-    const float line = style.font.lineHeight();
+    const float line = style.rowHeight();
     const float rows = style.wrapWidth > 0 ? std::max(1.F, std::floor((size.height - 2 * topPadding) / line)) : 1;
     return Rect::around({size.width / 2, size.height / 2}, {size.width - 2 * sidePadding, rows * line});
 }
@@ -70,7 +70,7 @@ TextField::TextField(Stage& stage, const Rect& box, std::string placeholder, Fie
       placeholder_(std::move(placeholder)),
       editor_(stage.graphics(), styleFor(box.size(), kind)),
       window_(add<Container>(windowFor(box.size(), editor_.style()))),
-      hint_(window_.add<Hint>(placeholder_, Point{caretWidth, editor_.style().font.lineHeight() / 2},
+      hint_(window_.add<Hint>(placeholder_, Point{caretWidth, editor_.style().rowHeight() / 2},
                               TextStyle{.size = editor_.style().font.size,
                                         .colour = faintInk,
                                         .anchor = anchor::left,
@@ -78,7 +78,7 @@ TextField::TextField(Stage& stage, const Rect& box, std::string placeholder, Fie
       sheet_(window_.add()),
       highlights_(sheet_.add()),
       rows_(sheet_.add()),
-      caret_(sheet_.add<Rectangle>(Rect{0, 0, caretWidth, editor_.style().font.lineHeight()}, ink)) {
+      caret_(sheet_.add<Rectangle>(Rect{0, 0, caretWidth, editor_.style().rowHeight()}, ink)) {
     caret_.setVisible(false);
     onTouch([this](const Touch& touch) {
         follow(touch);
@@ -86,7 +86,7 @@ TextField::TextField(Stage& stage, const Rect& box, std::string placeholder, Fie
     });
     if (kind != FieldKind::MultiLine) return;
     onWheel([this](const Wheel& wheel) {
-        scrollTo(sheet_.position() + Point{0, wheel.steps * editor_.style().font.lineHeight()});
+        scrollTo(sheet_.position() + Point{0, wheel.steps * editor_.style().rowHeight()});
     });
 }
 
@@ -169,14 +169,14 @@ void TextField::raise(FieldEvent event) const {
 }
 
 void TextField::showText() {
-    const Font font = editor_.style().font;
+    const EditorStyle& style = editor_.style();
     hint_.setVisible(text().empty());
     rows_.clear();
-    Point topLeft;
+    Point left{0, style.rowHeight() / 2};
     for (std::string& row : editor_.rows()) {
-        rows_.add<Text>(std::move(row), topLeft,
-                        TextStyle{.size = font.size, .colour = ink, .anchor = anchor::topLeft});
-        topLeft.y += font.lineHeight();
+        rows_.add<Text>(std::move(row), left,
+                        TextStyle{.size = style.font.size, .colour = ink, .anchor = anchor::left});
+        left.y += style.rowHeight();
     }
 }
 
