@@ -2,24 +2,17 @@
 
 #include <mutex>
 #include <ostream>
-#include <thread>
 
 #include <fmt/core.h>
-#include <httplib.h>
-#include <sys/socket.h>
 
 #include "devserver/accounts/outbox.h"
+#include "devserver/core/loopback_server.h"
 #include "devserver/matches/endings.h"
 #include "devserver/routes.h"
 #include "devserver/services/push_hub.h"
 
 namespace quibbix::devserver {
 namespace {
-
-constexpr const char* host = "127.0.0.1";
-// Every phone's long poll holds one.
-constexpr std::size_t workerThreads = 24;
-constexpr std::size_t maxBodyBytes = 65'536;
 
 Routes allRoutes() {
     Routes routes;
@@ -54,7 +47,7 @@ public:
           passwordIterations_(options.passwordIterations),
           database_(databaseFile(options.dataFolder)),
           outbox_(options.dataFolder / "outbox", terminal),
-          port_(bind(options.port)) {
+          http_(options.port) {
         const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
             const Reply reply = dispatch(request);
             response.status = reply.status;
@@ -62,43 +55,16 @@ public:
         };
         http_.Get("/push/poll", [this](const auto& request, auto& response) { poll(request, response); });
         http_.Get(".*", answer).Post(".*", answer);
-
-        listener_ = std::jthread([this] { http_.listen_after_bind(); });
-        // Until then, stop() would be ignored.
-        while (!http_.is_running()) {
-            std::this_thread::yield();
-        }
+        http_.start();
     }
 
-    ~Running() {
-        pushes_.close();
-        http_.stop();
-    }
+    ~Running() { pushes_.close(); }
 
-    [[nodiscard]] int port() const { return port_; }
-    [[nodiscard]] std::string baseUrl() const { return fmt::format("http://{}:{}", host, port_); }
+    [[nodiscard]] int port() const { return http_.port(); }
+    [[nodiscard]] std::string baseUrl() const { return fmt::format("http://{}:{}", LoopbackServer::host, port()); }
     Clock& clock() { return clock_; }
 
 private:
-    int bind(int wanted) {
-        http_.new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
-        // One request a connection: an idle connection would hold a thread, and hold up the shutdown.
-        http_.set_keep_alive_max_count(1).set_keep_alive_timeout(2);
-        http_.set_tcp_nodelay(true).set_payload_max_length(maxBodyBytes);
-        // The library's own options would let two servers share a port.
-        http_.set_socket_options([this](socket_t socket) {
-            const int on = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-            socket_ = socket;
-        });
-
-        const int port = wanted == 0 ? http_.bind_to_any_port(host) : (http_.bind_to_port(host, wanted) ? wanted : -1);
-        if (port < 0) throw std::runtime_error(fmt::format("cannot listen on port {}: is it already in use?", wanted));
-        // The library's backlog of 5 is less than one phone's burst of requests after a round.
-        listen(socket_, SOMAXCONN);
-        return port;
-    }
-
     Reply dispatch(const httplib::Request& request) {
         const auto route = routes_.find(request.method + ' ' + request.path);
         if (route == routes_.end()) return refusedReply(Status::NotFound);
@@ -152,10 +118,8 @@ private:
     std::mutex mutex_;
     Database database_;
     Outbox outbox_;
-    httplib::Server http_;
-    socket_t socket_ = INVALID_SOCKET;
-    const int port_;
-    std::jthread listener_;
+    // Last, so that its threads are gone before anything they use.
+    LoopbackServer http_;
 };
 
 DevServer::DevServer(const Options& options, std::ostream& terminal)

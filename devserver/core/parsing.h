@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <optional>
-#include <ranges>
 #include <string_view>
 #include <vector>
 
@@ -18,10 +17,11 @@ std::optional<Number> parseNumber(std::string_view text) {
     return number;
 }
 
+/// An empty text has no pieces.
 inline std::vector<std::string_view> split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
-    for (const auto piece : std::views::split(text, separator)) {
-        pieces.emplace_back(piece.begin(), piece.end());
+    for (std::size_t start = 0; !text.empty() && start <= text.size(); start += pieces.back().size() + 1) {
+        pieces.push_back(text.substr(start, text.find(separator, start) - start));
     }
     return pieces;
 }
