@@ -11,7 +11,7 @@ namespace {
 
 constexpr float cornerRadius = 7;
 constexpr float sidePadding = 9;
-constexpr float topPadding = 5;
+constexpr float topPadding = 4;
 constexpr float caretWidth = 1.5F;
 constexpr Millis blinkTime = 530ms;
 constexpr Colour paper = Colour::hex(0xFBF6EA);
