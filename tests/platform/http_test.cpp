@@ -89,15 +89,15 @@ TEST_F(Web, ThisMachineIsNeverReachedThroughAProxy) {
 
 TEST_F(Web, AHandlerMaySendAndCancel) {
     int calls = 0;
-    std::vector<RequestId> ids;
+    std::vector<RequestId> ids(3);
     // Refused on the spot, so all three have ended by the time the first is delivered.
-    for (int count = 0; count < 3; ++count) {
-        ids.push_back(http->send({.url = "nothing://"}, [&](const HttpResponse&) {
+    for (RequestId& sent : ids) {
+        sent = http->send({.url = "nothing://"}, [&](const HttpResponse&) {
             for (const RequestId id : ids) {
                 http->cancel(id);
             }
             http->send({.url = server.url("/bytes/1")}, [&](const HttpResponse&) { ++calls; });
-        }));
+        });
     }
     finish();
     EXPECT_EQ(calls, 1);
