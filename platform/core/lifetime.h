@@ -1,9 +1,23 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <utility>
 
 namespace quibbix {
+
+/// A callback that does nothing once its owner has gone.
+template <class Callback>
+struct Guarded {
+    std::weak_ptr<const void> owner;
+    Callback callback;
+
+    template <class... Arguments>
+        requires std::invocable<const Callback&, Arguments...>
+    void operator()(Arguments&&... arguments) const {
+        if (!owner.expired()) callback(std::forward<Arguments>(arguments)...);
+    }
+};
 
 /// Base of whatever hands out callbacks that must not outlive it.
 class Lifetime {
@@ -11,12 +25,9 @@ public:
     Lifetime(const Lifetime&) = delete;
     Lifetime& operator=(const Lifetime&) = delete;
 
-    /// The callback, made to do nothing once this object has gone.
     template <class Callback>
-    auto whileAlive(Callback callback) const {
-        return [alive = watch(), callback = std::move(callback)](auto&&... arguments) {
-            if (!alive.expired()) callback(std::forward<decltype(arguments)>(arguments)...);
-        };
+    Guarded<Callback> whileAlive(Callback callback) const {
+        return {watch(), std::move(callback)};
     }
 
     std::weak_ptr<const void> watch() const { return token_; }

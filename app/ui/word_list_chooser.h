@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/app.h"
+#include "platform/widgets/table_view.h"
+
+namespace quibbix {
+
+/// The listed word lists, with a dot on `currentWordList`, which a tap sets.
+class WordListChooser : public TableView {
+public:
+    static constexpr float rowHeight = 30;
+    /// With all its rows in view.
+    static constexpr float fullHeight = rowHeight * std::ranges::count(wordListsList, true, &WordListEntry::listed);
+
+    WordListChooser(Stage& stage, App& app, const Rect& box);
+};
+
+}  // namespace quibbix

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/app.h"
+#include "app/start/app_events.h"
+
+namespace quibbix {
+
+/// The whole client: the app, the services of the later folders, and every scene.
+class Game final : public Application {
+public:
+    explicit Game(Platform& platform);
+
+    App app;
+
+private:
+    void defineScenes();
+
+    AppEvents events_{app};
+};
+
+std::unique_ptr<Application> makeGame(Platform& platform);
+
+}  // namespace quibbix

@@ -1,0 +1,25 @@
+#include "app/accounts/create_account_screen.h"
+#include "app/accounts/login_screen.h"
+#include "app/social/invite_screen.h"
+#include "app/start/start_screen.h"
+#include "main/game.h"
+
+namespace quibbix {
+namespace {
+
+/// The scene is constructed from the app and the services given.
+template <class Kind, class... Services>
+void define(std::string_view name, App& app, Services&... services) {
+    app.scenes.define(name, [&app, &services...] { return std::make_unique<Kind>(app, services...); });
+}
+
+}  // namespace
+
+void Game::defineScenes() {
+    define<StartScreen>(scene::startscreen, app);
+    define<LoginScreen>(scene::loginUser, app);
+    define<CreateAccountScreen>(scene::createAccount, app);
+    define<InviteScreen>(scene::find, app);
+}
+
+}  // namespace quibbix

@@ -1,0 +1,138 @@
+#include "platform/sdl/window.h"
+
+#include <cstdlib>
+
+#include "platform/core/log.h"
+#include "platform/net/curl_http.h"
+#include "platform/sdl/desktop.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/window_input.h"
+
+namespace quibbix {
+namespace {
+
+using Micros = std::chrono::microseconds;
+
+constexpr Micros framePeriod{16'667};
+// The window's events and the network's cannot be waited for together, so open requests are looked in on.
+constexpr Millis replyPoll = 4ms;
+constexpr Millis pushPoll = 200ms;
+constexpr Millis farewellTime = 700ms;
+
+struct Video {
+    Video() {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) throw LaunchError(fmt::format("no display: {}", SDL_GetError()));
+    }
+    ~Video() { SDL_Quit(); }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+};
+
+template <class Handle>
+Handle* required(Handle* handle, std::string_view what) {
+    if (!handle) throw LaunchError(fmt::format("cannot make {}: {}", what, SDL_GetError()));
+    return handle;
+}
+
+std::filesystem::path homeFolder(const char* name) {
+    const std::unique_ptr<char, decltype(&SDL_free)> path(required(SDL_GetPrefPath("", name), "a home folder"), SDL_free);
+    return path.get();
+}
+
+sdl::Window openWindow(const char* title, Size size) {
+    if (SDL_Rect desk; SDL_GetDisplayUsableBounds(0, &desk) == 0) {
+        constexpr float roomForFrame = 0.92F;
+        size = size * std::min({1.F, roomForFrame * static_cast<float>(desk.w) / size.width,
+                                roomForFrame * static_cast<float>(desk.h) / size.height});
+    }
+    return sdl::Window(required(
+        SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, static_cast<int>(size.width),
+                         static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+        "a window"));
+}
+
+/// How long the process may sleep if no event comes; -1 is for ever.
+int restingTime(const Platform& platform, Micros nextFrame) {
+    constexpr Millis never = Millis::max();
+    Millis rest = never;
+    if (platform.inForeground()) {
+        const bool moving = platform.timers.wantsFrames() || platform.stage.needsDrawing();
+        if (const auto due = moving ? 0ms : platform.timers.nextDue()) {
+            rest = std::max({*due, std::chrono::ceil<Millis>(nextFrame), platform.clock.now()}) - platform.clock.now();
+        }
+    }
+    const Http::Activity network = platform.http.activity();
+    if (network != Http::Activity::Idle) rest = std::min(rest, network == Http::Activity::Busy ? replyPoll : pushPoll);
+    return rest == never ? -1 : static_cast<int>(rest.count());
+}
+
+void runLoop(Platform& platform, SDL_Window& window, SDL_Renderer& renderer, sdl::SdlGraphics& graphics) {
+    sdl::WindowInput input(platform, window, graphics);
+    Micros nextFrame{};
+    while (!platform.exitRequested()) {
+        platform.deliverReplies();
+        if (const Micros now = platform.clock.now(); now >= nextFrame && platform.inForeground()) {
+            nextFrame = (now - nextFrame < framePeriod ? nextFrame : now) + framePeriod;
+            platform.advance();
+            if (platform.stage.needsDrawing()) {
+                graphics.render(platform.stage);
+                SDL_RenderPresent(&renderer);
+            }
+        }
+        SDL_Event event;
+        for (int got = SDL_WaitEventTimeout(&event, restingTime(platform, nextFrame)); got != 0;
+             got = SDL_PollEvent(&event)) {
+            input.handle(event);
+        }
+    }
+}
+
+/// Gives the app's last requests a moment to get out.
+void sayFarewell(Platform& platform) {
+    platform.system(SystemEvent::Exit);
+    const Millis deadline = platform.clock.now() + farewellTime;
+    while (platform.http.activity() == Http::Activity::Busy && platform.clock.now() < deadline) {
+        platform.http.wait(replyPoll);
+        platform.deliverReplies();
+    }
+}
+
+void run(const char* name, const ApplicationFactory& makeApplication) {
+    const sdl::DesktopClock clock;
+    const Deployment deployment(installedResources(), homeFolder(name));
+    const Video video;
+    const sdl::Window window = openWindow(name, deployment.device().screen);
+    const sdl::Renderer renderer(required(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "a renderer"));
+    sdl::SdlGraphics graphics(*renderer, deployment);
+    sdl::DesktopShell shell(*window);
+    const auto http = makeCurlHttp();
+    const auto audio = makeSdlAudio(deployment.resources());
+    Disk disk;
+
+    Platform platform({deployment, clock, graphics, *http, disk, *audio, shell});
+    const auto application = makeApplication(platform);
+    platform.settle();
+    platform.system(SystemEvent::Launch);
+    runLoop(platform, *window, *renderer, graphics);
+    SDL_HideWindow(window.get());
+    sayFarewell(platform);
+    platform.scenes.shutDown();
+}
+
+}  // namespace
+
+int runInWindow(const char* name, const ApplicationFactory& makeApplication) {
+    try {
+        run(name, makeApplication);
+        return EXIT_SUCCESS;
+    } catch (const LaunchError& error) {
+        logLine("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace quibbix
