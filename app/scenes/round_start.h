@@ -9,8 +9,9 @@
 
 namespace quibbix {
 
-inline constexpr Millis normalRoundTime = 45s;
-inline constexpr Millis specialRoundTime = 90s;
+constexpr Millis standardRoundTime(bool isSpecial) {
+    return isSpecial ? 90s : 45s;
+}
 
 /// What the scene `game` is entered with. It takes its word list and its mode from the state.
 struct RoundStartParams {

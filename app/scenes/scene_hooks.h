@@ -43,4 +43,10 @@ struct FinderHooks {
     virtual void showTextFields() = 0;
 };
 
+/// `sb`
+struct ScoreBarHooks {
+    virtual ~ScoreBarHooks() = default;
+    virtual void updatePic() = 0;
+};
+
 }  // namespace quibbix

@@ -43,7 +43,7 @@ void PracticeDialog::play() {
         if (app.scenes.currentName() != from) return;
         app.state.specialLevel = special ? std::optional(0) : std::nullopt;
         app.state.prevScene = from;
-        const Millis time = (special ? specialRoundTime : normalRoundTime) * (triple ? 3 : 1);
+        const Millis time = standardRoundTime(special) * (triple ? 3 : 1);
         app.go(scene::game, Effect::Fade, RoundStartParams{.isOffline = true, .time = time});
     };
     app.platform.timers.after(100ms, std::move(start));

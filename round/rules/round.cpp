@@ -1,5 +1,7 @@
 #include "round/rules/round.h"
 
+#include "app/scenes/round_start.h"
+
 namespace quibbix::round {
 
 Round::Round(RoundSetup setup, WordTest isWord)

@@ -7,11 +7,6 @@
 
 namespace quibbix::round {
 
-/// The length of a round, unless a practice round asks for another.
-constexpr Millis standardRoundTime(bool isSpecial) {
-    return isSpecial ? 90s : 45s;
-}
-
 /// The black sheet over the round.
 struct Cover {
     float alpha = 1;
