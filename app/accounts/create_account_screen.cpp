@@ -45,9 +45,10 @@ void CreateAccountScreen::createAccount() {
         app.server.post("send_mail.php", {{"secret", secret}, {"mail", mail}, {"server", app.server.address()}}, {});
         leave();
     };
-    server.post("creation_question.php",
-                {{"mail", mail}, {"userName", userName}, {"version", version}, {"password", digest}, {"secret", secret}},
-                onReply, {.waiting = Waiting::FullSpinner});
+    server.post(
+        "creation_question.php",
+        {{"mail", mail}, {"userName", userName}, {"version", version}, {"password", digest}, {"secret", secret}},
+        onReply, {.waiting = Waiting::FullSpinner});
 }
 
 void CreateAccountScreen::finish() {

@@ -21,7 +21,8 @@ SocialAccountDialog::SocialAccountDialog(Stage& stage, App& app) : Dialog(stage,
             app.tr("). \n\nPlease enter a username below to create an Quibbix account."),
         Point{inside.centre().x, inside.y + textHeight / 2},
         TextStyle{.size = textSize_S, .wrap = layout.textFieldWidth, .align = Align::Centre, .maxHeight = textHeight});
-    auto& field = panel().add<TextField>(below(inside.y + textHeight, {layout.textFieldWidth, textFieldHeight}), "Username");
+    auto& field =
+        panel().add<TextField>(below(inside.y + textHeight, {layout.textFieldWidth, textFieldHeight}), "Username");
     addButton(panel(), below(field.box().bottom(), layout.largeButton()), app.tr("Create account"),
               [this, &field] { createAccount(field.text()); });
     addButton(panel(), Rect::around(inside.point(anchor::bottom), {buttonWidth_M, buttonHeight_M}, anchor::bottom),
@@ -30,7 +31,8 @@ SocialAccountDialog::SocialAccountDialog(Stage& stage, App& app) : Dialog(stage,
 
 void SocialAccountDialog::createAccount(const std::string& userName) {
     if (userName.empty()) return app.showError("The username field must be filled");
-    if (!testUsername(userName)) return app.showError("Username must be 2 - 8 charaters long, just contain: a-z,A-Z,0-9");
+    if (!testUsername(userName))
+        return app.showError("Username must be 2 - 8 charaters long, just contain: a-z,A-Z,0-9");
     if (!app.state.facebookResponse) return app.showError("Unexpected error");
 
     // The account is made, and the player is let in, even if the dialog has been closed meanwhile.
@@ -44,8 +46,8 @@ void SocialAccountDialog::createAccount(const std::string& userName) {
         closeDialog();
     };
     app.hideKeyboard();
-    app.server.post("create_facebook_account.php", {{"userName", userName}, {"facebookId", app.state.facebookResponse->id}},
-                    onReply);
+    app.server.post("create_facebook_account.php",
+                    {{"userName", userName}, {"facebookId", app.state.facebookResponse->id}}, onReply);
 }
 
 }  // namespace quibbix

@@ -43,7 +43,8 @@ void loadSystemSettings(Files& files, const Device& device, State& state) {
         setSystemSettings(files, key, std::to_string(fallback));
         return fallback;
     };
-    const int deviceLanguage = static_cast<int>(device.language == "sv" ? MenuLanguage::Swedish : MenuLanguage::English);
+    const int deviceLanguage =
+        static_cast<int>(device.language == "sv" ? MenuLanguage::Swedish : MenuLanguage::English);
     const double language = load("language", deviceLanguage).value_or(0);
     const bool known = language == 1 || language == 2;
     state.currentLang = static_cast<MenuLanguage>(known ? static_cast<int>(language) : deviceLanguage);

@@ -61,7 +61,8 @@ std::optional<std::vector<Record>> parseRecords(std::string_view text, std::opti
     if (!array.is_array()) return std::nullopt;
     std::vector<Record> records;
     for (const Json& entry : array) {
-        if (auto record = entry.is_object() ? parse(Fields(entry)) : std::nullopt) records.push_back(std::move(*record));
+        if (auto record = entry.is_object() ? parse(Fields(entry)) : std::nullopt)
+            records.push_back(std::move(*record));
     }
     return records;
 }

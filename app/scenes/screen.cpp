@@ -5,7 +5,12 @@
 namespace quibbix {
 
 Screen::Screen(App& app)
-    : Scene(app.platform.stage), app(app), state(app.state), layout(app.layout), server(app.server), scenes(app.scenes) {}
+    : Scene(app.platform.stage),
+      app(app),
+      state(app.state),
+      layout(app.layout),
+      server(app.server),
+      scenes(app.scenes) {}
 
 bool Screen::onKey(const KeyEvent& event) {
     const bool covered = state.isShowingAlert || state.isShowingOverlay || state.isShowingIntro;

@@ -6,7 +6,8 @@ namespace quibbix {
 
 void setActivity(App& app, Activity activity) {
     constexpr std::array names{"active", "suspended", "killed", "loggedOut"};
-    app.server.tell("set_activity.php", app.server.signedForm({{"activity", names[static_cast<std::size_t>(activity)]}}));
+    app.server.tell("set_activity.php",
+                    app.server.signedForm({{"activity", names[static_cast<std::size_t>(activity)]}}));
 }
 
 }  // namespace quibbix

@@ -29,7 +29,8 @@ void InviteScreen::addButtons() {
     add("Invite by SMS",
         [this] { composeSms(app.platform.shell, invitation("iosStoreShortLink", "androidStoreShortLink")); });
     add("Create invitation email", [this] {
-        composeMail(app.platform.shell, {}, tr("Play Quibbix with me!"), invitation("iosStoreLink", "androidStoreLink"));
+        composeMail(app.platform.shell, {}, tr("Play Quibbix with me!"),
+                    invitation("iosStoreLink", "androidStoreLink"));
     });
     if (state.hasSocialSession()) {
         add("Create facebook post", [this] {

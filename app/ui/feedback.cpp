@@ -88,7 +88,8 @@ void Feedback::showPopText(std::string text, Millis time) {
     toast_->add<Rectangle>(box, colour::black.faded(0.8F), 5.F);
     toast_->add<Text>(
         std::move(text), layout.centre,
-        TextStyle{.size = textSize_S, .wrap = 0.8F * box.width, .align = Align::Centre, .maxHeight = 0.8F * box.height});
+        TextStyle{
+            .size = textSize_S, .wrap = 0.8F * box.width, .align = Align::Centre, .maxHeight = 0.8F * box.height});
     // It hides whichever toast shows by then.
     app_.platform.timers.after(time, [this] { toast_->clear(); });
 }

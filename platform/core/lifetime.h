@@ -13,7 +13,7 @@ struct Guarded {
     Callback callback;
 
     template <class... Arguments>
-        requires std::invocable<const Callback&, Arguments...>
+    requires std::invocable<const Callback&, Arguments...>
     void operator()(Arguments&&... arguments) const {
         if (!owner.expired()) callback(std::forward<Arguments>(arguments)...);
     }

@@ -17,7 +17,8 @@ struct HeadlessOptions {
 /// An app without a window, on a clock that moves only when told to. Destroying it is like killing the process.
 class Headless {
 public:
-    Headless(const std::filesystem::path& home, const ApplicationFactory& makeApplication, HeadlessOptions options = {});
+    Headless(const std::filesystem::path& home, const ApplicationFactory& makeApplication,
+             HeadlessOptions options = {});
     ~Headless();
     Headless(const Headless&) = delete;
     Headless& operator=(const Headless&) = delete;

@@ -60,7 +60,8 @@ SDL_Rect SdlGraphics::toPixels(const Rect& box) const {
 }
 
 std::filesystem::path SdlGraphics::fileOf(const Picture& picture, int variant) const {
-    auto file = (picture.folder == Folder::Documents ? deployment_.documents() : deployment_.resources()) / picture.path;
+    auto file =
+        (picture.folder == Folder::Documents ? deployment_.documents() : deployment_.resources()) / picture.path;
     if (variant > 1) file.replace_filename(fmt::format("{}@{}x.png", file.stem().string(), variant));
     return file;
 }
@@ -78,7 +79,8 @@ const Picture& SdlGraphics::picture(std::string_view path, Folder folder) {
     return found;
 }
 
-// The screen's scale picks the variant; an image shown larger than its own size, as on a zoomed board, gets a finer one.
+// The screen's scale picks the variant; an image shown larger than its own size, as on a zoomed board, gets a finer
+// one.
 int SdlGraphics::variantFor(const Picture& picture, float pixelsPerUnit) const {
     if (picture.folder == Folder::Documents) return 1;
     if (scale_ >= 3 || pixelsPerUnit > 2.01F) return 4;
@@ -172,10 +174,11 @@ void SdlGraphics::drawImage(const Picture& picture, const Rect& box, const Image
     const SDL_Rect area = toPixels(box);
     if (SDL_RectEmpty(&area)) return;
     const Slice border = scaled(look.slice, scale_);
-    const StampKey key{.kind = StampKey::Kind::Image,
-                       .picture = &picture,
-                       .numbers = {static_cast<float>(area.w), static_cast<float>(area.h),
-                                   static_cast<float>(look.frame), border.left, border.top, border.right, border.bottom}};
+    const StampKey key{
+        .kind = StampKey::Kind::Image,
+        .picture = &picture,
+        .numbers = {static_cast<float>(area.w), static_cast<float>(area.h), static_cast<float>(look.frame), border.left,
+                    border.top, border.right, border.bottom}};
     press(stamps_.get(key, [&] { return makeStamp(scaledImage(picture, area, look)); }), area.x, area.y, look.tint,
           look.degrees);
 }

@@ -39,7 +39,8 @@ Handle* required(Handle* handle, std::string_view what) {
 }
 
 std::filesystem::path homeFolder(const char* name) {
-    const std::unique_ptr<char, decltype(&SDL_free)> path(required(SDL_GetPrefPath("", name), "a home folder"), SDL_free);
+    const std::unique_ptr<char, decltype(&SDL_free)> path(required(SDL_GetPrefPath("", name), "a home folder"),
+                                                          SDL_free);
     return path.get();
 }
 
@@ -49,10 +50,10 @@ sdl::Window openWindow(const char* title, Size size) {
         size = size * std::min({1.F, roomForFrame * static_cast<float>(desk.w) / size.width,
                                 roomForFrame * static_cast<float>(desk.h) / size.height});
     }
-    return sdl::Window(required(
-        SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, static_cast<int>(size.width),
-                         static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-        "a window"));
+    return sdl::Window(
+        required(SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, static_cast<int>(size.width),
+                                  static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                 "a window"));
 }
 
 /// How long the process may sleep if no event comes; -1 is for ever.
@@ -106,7 +107,8 @@ void run(const char* name, const ApplicationFactory& makeApplication) {
     const Deployment deployment(installedResources(), homeFolder(name));
     const Video video;
     const sdl::Window window = openWindow(name, deployment.device().screen);
-    const sdl::Renderer renderer(required(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "a renderer"));
+    const sdl::Renderer renderer(
+        required(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "a renderer"));
     sdl::SdlGraphics graphics(*renderer, deployment);
     sdl::DesktopShell shell(*window);
     const auto http = makeCurlHttp();

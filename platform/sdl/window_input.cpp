@@ -12,13 +12,26 @@ struct Binding {
 };
 
 constexpr Binding bindings[] = {
-    {SDLK_ESCAPE, Key::Back},  {SDLK_AC_BACK, Key::Back},      {SDLK_MINUS, Key::Minus},
-    {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},    {SDLK_TAB, Key::Tab},
-    {SDLK_DELETE, Key::Delete}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right},  {SDLK_UP, Key::Up},             {SDLK_DOWN, Key::Down},
-    {SDLK_HOME, Key::Home},    {SDLK_END, Key::End},           {SDLK_a, Key::SelectAll, true},
-    {SDLK_c, Key::Copy, true}, {SDLK_x, Key::Cut, true},       {SDLK_v, Key::Paste, true},
-    {SDLK_z, Key::Undo, true}, {SDLK_y, Key::Redo, true},
+    {SDLK_ESCAPE, Key::Back},
+    {SDLK_AC_BACK, Key::Back},
+    {SDLK_MINUS, Key::Minus},
+    {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_TAB, Key::Tab},
+    {SDLK_DELETE, Key::Delete},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
+    {SDLK_a, Key::SelectAll, true},
+    {SDLK_c, Key::Copy, true},
+    {SDLK_x, Key::Cut, true},
+    {SDLK_v, Key::Paste, true},
+    {SDLK_z, Key::Undo, true},
+    {SDLK_y, Key::Redo, true},
 };
 
 }  // namespace

@@ -37,7 +37,10 @@ void carryOut(Driver& driver, const Json& command) {
         {"type", [&] { driver.type(text("text")); }},
         {"back", [&] { driver.back(); }},
         {"system", [&] { driver.system(event()); }},
-        {"push", [&] { driver.push(PushPayload{command.value("action", ""), command.value("message", "")}); }},
+        {"push",
+         [&] {
+             driver.push(PushPayload{command.value("action", ""), command.value("message", "")});
+         }},
         {"enter", [&] { driver.enter(text("scene")); }},
         {"shot", [&] { driver.shot(text("file")); }},
     };

@@ -6,7 +6,8 @@
 int main(int argc, char** argv) {
     using namespace quibbix;
     if (argc != 3 || argv[1] != std::string_view("--home")) {
-        std::cerr << "usage: quibbix-drive --home DIR\nReads one JSON command a line and answers each with the screen.\n";
+        std::cerr
+            << "usage: quibbix-drive --home DIR\nReads one JSON command a line and answers each with the screen.\n";
         return 2;
     }
     try {
