@@ -1,0 +1,7 @@
+#pragma once
+
+namespace quibbix::matches {
+
+enum class MatchKind { TwoPlayer, MultiPlayer };
+
+}  // namespace quibbix::matches
