@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/start/app_events.h"
+#include "round/scene/filter_cache.h"
 
 namespace quibbix {
 
@@ -11,6 +12,7 @@ public:
     explicit Game(Platform& platform);
 
     App app;
+    round::FilterCache bloomArray;
 
 private:
     void defineScenes();

@@ -3,6 +3,8 @@
 #include "app/social/invite_screen.h"
 #include "app/start/start_screen.h"
 #include "main/game.h"
+#include "round/scene/round_scene.h"
+#include "round/summary/summary_screen.h"
 
 namespace quibbix {
 namespace {
@@ -20,6 +22,9 @@ void Game::defineScenes() {
     define<LoginScreen>(scene::loginUser, app);
     define<CreateAccountScreen>(scene::createAccount, app);
     define<InviteScreen>(scene::find, app);
+
+    define<round::RoundScene>(scene::game, app, bloomArray);
+    define<round::SummaryScreen>(scene::scoreboard, app);
 }
 
 }  // namespace quibbix

@@ -41,7 +41,7 @@ public:
     Round(const Round&) = delete;
     Round& operator=(const Round&) = delete;
 
-    /// Every frame, once the word list is ready.
+    /// As often as the clock's `restingTime` asks, or more often.
     [[nodiscard]] RoundEvents frame(Millis now);
 
     [[nodiscard]] RoundEvents touchBegan(Finger finger, Millis now);

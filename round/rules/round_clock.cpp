@@ -11,9 +11,14 @@ constexpr Millis cancelCountDelay = 500ms;
 }  // namespace
 
 RoundClock::Signals RoundClock::frame(Millis now) {
-    if (phase_ == Phase::Running && clockStart_) return run(now, *clockStart_);
     if (phase_ == Phase::Countdown) countDown(now);
-    return {};
+    return phase_ == Phase::Running && clockStart_ ? run(now, *clockStart_) : Signals{};
+}
+
+std::optional<Millis> RoundClock::restingTime() const {
+    if (phase_ == Phase::Waiting || phase_ == Phase::Ended) return std::nullopt;
+    if (phase_ == Phase::Countdown || cancelHold_) return 0ms;
+    return std::min(timeLeft_, timeLeft_ % 1s + 1ms);
 }
 
 void RoundClock::touchCover() {

@@ -51,6 +51,9 @@ public:
     bool takesTouches() const { return phase_ == Phase::Running || phase_ == Phase::Ended; }
 
     int secondsLeft() const { return static_cast<int>(std::max(timeLeft_, 0ms) / 1s); }
+    /// From the last frame to the next that will change something; zero while every frame may. Nothing while the clock
+    /// waits for the player, and once it has ended.
+    std::optional<Millis> restingTime() const;
     const std::optional<Cover>& cover() const { return cover_; }
     const std::optional<CancelHold>& cancelHold() const { return cancelHold_; }
 
