@@ -8,7 +8,7 @@ namespace {
 constexpr Millis scorePopTime = 600ms;
 constexpr float buttonHeight = 1.5F * buttonHeight_S;
 constexpr Size iconSize = Size{32, 32} * 0.8F;
-constexpr float iconToText = 17;
+constexpr float iconToText = 15;
 
 }  // namespace
 
@@ -25,20 +25,20 @@ ControlPanel::ControlPanel(Stage& stage, const App& app, const Round& round, Act
     cancelButton_->onPress(std::move(actions.pressCancel));
     cancelButton_->onCancel(std::move(actions.abortCancel));
 
-    addTimeAndScore((collectBox.bottom() + cancelBox.y) / 2);
+    addTimeAndScore(cancelBox.y - iconSize.height / 2 - 3);
     refreshClock();
 }
 
-// Both figures stand clear of Collect, so that the enlarged score covers nothing.
+// On a short screen the row reaches up beside Collect.
 void ControlPanel::addTimeAndScore(float y) {
     TextStyle style{.size = textSize_L, .weight = Weight::Bold, .anchor = anchor::left};
 
-    const Point timer{28, y};
+    const Point timer{22, y};
     timeGroup_ = &add();
     timeGroup_->add<Image>("images/timer.png", Rect::around(timer, iconSize));
     timeText_ = &timeGroup_->add<Text>("", timer + Point{iconToText, 0}, style);
 
-    const Point score{collectButton_->box().right() + 8, y};
+    const Point score{collectButton_->box().right() + iconSize.width / 2 + iconToText, y};
     style.maxWidth = size().width - score.x - 2;
     add<Image>("images/score.png", Rect::around(score - Point{iconToText, 0}, iconSize));
     scoreText_ = &add<Text>("0", score, style);

@@ -62,7 +62,7 @@ void SummaryScreen::addRows(float top) {
     addRow("Bingo: ", summary.bingo);
     addRow(result_.isSpecial ? TextKey("Bingo time left [1p*s]: ") : TextKey("Bingo time left [2p*s]: "),
            summary.timeLeft);
-    view().add<Image>("images/line2.png", nextRow().inset(0, rowHeight / 2 - 1));
+    view().add<Image>("images/line2.png", nextRow().inset(0, (rowHeight - 1) / 2));
     addRow("Final score: ", summary.finalScore, {.size = textSize_M, .weight = Weight::Bold, .colour = colour::accent});
 }
 
