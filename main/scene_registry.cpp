@@ -5,6 +5,7 @@
 #include "main/game.h"
 #include "round/scene/round_scene.h"
 #include "round/summary/summary_screen.h"
+#include "settings/menu/settings_screen.h"
 
 namespace quibbix {
 namespace {
@@ -25,6 +26,7 @@ void Game::defineScenes() {
 
     define<round::RoundScene>(scene::game, app, bloomArray);
     define<round::SummaryScreen>(scene::scoreboard, app);
+    define<settings::SettingsScreen>(scene::settings, app);
 }
 
 }  // namespace quibbix
