@@ -156,6 +156,7 @@ void TextField::edit(const Action& change) {
 
 void TextField::focusNeighbour(bool backwards) {
     std::vector<TextField*> fields = fieldsOnShowWith(*this);
+    std::ranges::stable_sort(fields, {}, [](const TextField* field) { return field->screenBox().y; });
     if (backwards) std::ranges::reverse(fields);
     const auto own = std::ranges::find(fields, this);
     if (own == fields.end()) return;

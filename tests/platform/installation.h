@@ -2,9 +2,8 @@
 
 #include <filesystem>
 
-#include "platform/crypto/digest.h"
-#include "platform/storage/disk.h"
 #include "platform/system/deployment.h"
+#include "tests/support/temp_folder.h"
 
 namespace quibbix {
 
@@ -14,18 +13,14 @@ public:
     Installation() {
         put("resources/deployment.json", R"({"server": "shipped", "website": "site", "device": {"model": "iPad2"}})");
     }
-    ~Installation() { std::filesystem::remove_all(root_); }
 
-    std::filesystem::path path(std::string_view name) const { return root_ / name; }
+    std::filesystem::path path(std::string_view name) const { return root_.path() / name; }
     Deployment launch() const { return {path("resources"), path("home")}; }
 
-    void put(std::string_view name, std::string_view bytes) const {
-        std::filesystem::create_directories(path(name).parent_path());
-        Disk().write(path(name), bytes);
-    }
+    void put(std::string_view name, std::string_view bytes) const { root_.write(name, bytes); }
 
 private:
-    std::filesystem::path root_ = std::filesystem::temp_directory_path() / ("quibbix-" + toHex(secureRandomBytes(8)));
+    TempFolder root_;
 };
 
 }  // namespace quibbix
