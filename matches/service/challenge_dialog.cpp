@@ -2,11 +2,10 @@
 
 #include <array>
 
-#include "app/scenes/scene_hooks.h"
 #include "app/ui/controls.h"
-#include "app/ui/dialog.h"
 #include "app/ui/word_list_chooser.h"
 #include "matches/service/match_requests.h"
+#include "matches/service/request_dialog.h"
 #include "platform/widgets/switch.h"
 
 namespace quibbix::matches {
@@ -24,60 +23,43 @@ ButtonStyle roundCountStyle(bool chosen) {
             .pressedLabelColour = ink};
 }
 
-class ChallengeDialog : public Dialog {
+class ChallengeDialog : public RequestDialog {
 public:
     ChallengeDialog(Stage& stage, App& app, std::string opponentId, const std::string& opponentName)
-        : Dialog(stage, app, {.box = {6.F / 7, 0.8F}, .darkness = 0.8F, .closesOnTouchOutside = false}),
-          opponentId_(std::move(opponentId)),
-          area_(panel().localBox().inset(18, 14)) {
+        : RequestDialog(stage, app, 0.8F), opponentId_(std::move(opponentId)) {
         const float roundsHeight = captionHeight + app.layout.roundButtonSize;
         const float specialHeight = captionHeight + Switch::standardSize.height;
         const float filled = titleHeight + roundsHeight + specialHeight + WordListChooser::fullHeight + buttonHeight_M;
-        const float gap = (area_.height - filled) / 4;
+        const float gap = (area().height - filled) / 4;
 
-        addTitle(app.tr("Request match with ") + opponentName);
-        float top = area_.y + titleHeight + gap;
+        addTitle(app.tr("Request match with ") + opponentName, titleHeight);
+        float top = area().y + titleHeight + gap;
         addRoundCounts(addCaption("Number of rounds", top));
         top += roundsHeight + gap;
         const float switchY = addCaption("Special mode", top) + Switch::standardSize.height / 2;
-        special_ = &panel().add<Switch>(Point{area_.centre().x, switchY}, true);
+        special_ = &panel().add<Switch>(Point{area().centre().x, switchY}, true);
         top += specialHeight + gap;
-        panel().add<WordListChooser>(app, Rect{area_.x, top, area_.width, WordListChooser::fullHeight});
-        addCornerButton(anchor::bottomLeft, "Cancel", [this] { close(); });
-        addCornerButton(anchor::bottomRight, "Confirm", [this] { confirm(); });
+        panel().add<WordListChooser>(app, Rect{area().x, top, area().width, WordListChooser::fullHeight});
+        addButtons("Confirm", [this, &app] { requestNewMatch(app, opponentId_, numRounds_, special_->isOn()); });
     }
 
 private:
-    void addTitle(std::string title) {
-        panel().add<Text>(std::move(title), area_.point(anchor::top) + Point{0, titleHeight / 2},
-                          TextStyle{.size = textSize_L,
-                                    .weight = Weight::Bold,
-                                    .wrap = area_.width,
-                                    .align = Align::Centre,
-                                    .maxHeight = titleHeight});
-    }
-
     /// Answers where what it names begins.
     float addCaption(TextKey caption, float top) {
-        panel().add<Text>(app.tr(caption), Point{area_.centre().x, top},
+        panel().add<Text>(app.tr(caption), Point{area().centre().x, top},
                           TextStyle{.size = 14, .colour = colour::pale, .anchor = anchor::top});
         return top + captionHeight;
     }
 
     void addRoundCounts(float top) {
         const float side = app.layout.roundButtonSize;
-        float x = area_.centre().x - 1.3F * side;
+        float x = area().centre().x - 1.3F * side;
         for (std::size_t i = 0; i < roundCounts.size(); ++i, x += 1.3F * side) {
             const int count = roundCounts[i];
             roundButtons_[i] = &panel().add<Button>(Rect::around({x, top}, {side, side}, anchor::top),
                                                     roundCountStyle(count == numRounds_), std::to_string(count),
                                                     [this, count] { chooseRounds(count); });
         }
-    }
-
-    void addCornerButton(Point corner, TextKey label, Action action) {
-        addButton(panel(), Rect::around(area_.point(corner), {buttonWidth_M, buttonHeight_M}, corner), app.tr(label),
-                  std::move(action));
     }
 
     void chooseRounds(int count) {
@@ -87,13 +69,7 @@ private:
         }
     }
 
-    void confirm() {
-        requestNewMatch(app, opponentId_, numRounds_, special_->isOn());
-        close();
-    }
-
     std::string opponentId_;
-    Rect area_;
     int numRounds_ = 5;
     std::array<Button*, roundCounts.size()> roundButtons_{};
     Switch* special_ = nullptr;
@@ -102,10 +78,7 @@ private:
 }  // namespace
 
 void requestNewMatchAlert(App& app, const std::string& opponentId, const std::string& opponentName) {
-    app.state.currentWordList = langToWordList(app.state.currentLang);
-    openDialog<ChallengeDialog>(app, opponentId, opponentName).onClose([&app] {
-        if (auto* finder = app.scenes.loaded<FinderHooks>(scene::play)) finder->showTextFields();
-    });
+    openDialog<ChallengeDialog>(app, opponentId, opponentName);
 }
 
 }  // namespace quibbix::matches
