@@ -3,6 +3,9 @@
 #include "app/social/invite_screen.h"
 #include "app/start/start_screen.h"
 #include "main/game.h"
+#include "matches/chat/chat_overlay.h"
+#include "matches/new_game/new_game_screen.h"
+#include "matches/tutorial/tutorial_overlay.h"
 #include "round/scene/round_scene.h"
 #include "round/summary/summary_screen.h"
 #include "settings/menu/settings_screen.h"
@@ -27,6 +30,9 @@ void Game::defineScenes() {
     define<round::RoundScene>(scene::game, app, bloomArray);
     define<round::SummaryScreen>(scene::scoreboard, app);
     define<settings::SettingsScreen>(scene::settings, app);
+    define<matches::NewGameScreen>(scene::play, app);
+    define<matches::ChatOverlay>(scene::chat, app);
+    define<matches::TutorialOverlay>(scene::intro, app);
 }
 
 }  // namespace quibbix
