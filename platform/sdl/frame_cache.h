@@ -24,6 +24,8 @@ public:
         return found->second.value;
     }
 
+    bool contains(const Key& key) const { return entries_.contains(key); }
+
     /// What the ending frame has used stays, whatever it weighs.
     void endFrame(std::size_t budget) {
         if (bytes_ > budget) trim(budget);

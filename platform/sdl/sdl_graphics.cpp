@@ -7,7 +7,9 @@
 namespace quibbix::sdl {
 namespace {
 
-constexpr std::size_t bitmapBudget = 1 << 20;
+// A pinch scales every tile in view anew for each frame, and must not have to decode them again.
+constexpr std::size_t bitmapBudget = 4 << 20;
+constexpr int refinementsPerFrame = 2;
 // In screens' worth of pixels.
 constexpr std::size_t stampBudget = 2;
 
@@ -46,7 +48,9 @@ void SdlGraphics::render(Stage& stage) {
         SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
         SDL_RenderClear(&renderer_);
     }
+    refinements_ = 0;
     stage.draw();
+    if (refinements_ > refinementsPerFrame) stage.invalidate();
     SDL_RenderFlush(&renderer_);
     bitmaps_.endFrame(bitmapBudget);
     stamps_.endFrame(stampBudget * static_cast<std::size_t>(output.width * output.height) * sizeof(Uint32));
@@ -99,10 +103,8 @@ const Bitmap& SdlGraphics::bitmap(const Picture& picture, int variant) {
     });
 }
 
-Surface SdlGraphics::scaledImage(const Picture& picture, const SDL_Rect& area, const ImageLook& look) {
-    const float stretched = std::min(static_cast<float>(area.w * look.frameCount) / picture.size.width,
-                                     static_cast<float>(area.h) / picture.size.height);
-    const Bitmap& source = bitmap(picture, variantFor(picture, look.slice == Slice{} ? stretched : scale_));
+Surface SdlGraphics::scaledImage(const Picture& picture, const SDL_Rect& area, const ImageLook& look, int variant) {
+    const Bitmap& source = bitmap(picture, variant);
     if (!source.pixels) return nullptr;
     const int frameWidth = source.pixels->w / look.frameCount;
     const float density = static_cast<float>(source.pixels->w) / picture.size.width;
@@ -174,13 +176,20 @@ void SdlGraphics::drawImage(const Picture& picture, const Rect& box, const Image
     const SDL_Rect area = toPixels(box);
     if (SDL_RectEmpty(&area)) return;
     const Slice border = scaled(look.slice, scale_);
-    const StampKey key{
-        .kind = StampKey::Kind::Image,
-        .picture = &picture,
-        .numbers = {static_cast<float>(area.w), static_cast<float>(area.h), static_cast<float>(look.frame), border.left,
-                    border.top, border.right, border.bottom}};
-    press(stamps_.get(key, [&] { return makeStamp(scaledImage(picture, area, look)); }), area.x, area.y, look.tint,
-          look.degrees);
+    const float stretched = std::min(static_cast<float>(area.w * look.frameCount) / picture.size.width,
+                                     static_cast<float>(area.h) / picture.size.height);
+    StampKey key{.kind = StampKey::Kind::Image,
+                 .picture = &picture,
+                 .variant = variantFor(picture, look.slice == Slice{} ? stretched : scale_),
+                 .numbers = {static_cast<float>(area.w), static_cast<float>(area.h), static_cast<float>(look.frame),
+                             border.left, border.top, border.right, border.bottom}};
+    // A zoom asks for the finer variants of all tiles in the same frame. They come a few at a time.
+    const bool refines = !stamps_.contains(key) && !bitmaps_.contains({&picture, key.variant}) &&
+                         bitmaps_.contains({&picture, key.variant / 2});
+    if (refines && ++refinements_ > refinementsPerFrame) key.variant /= 2;
+
+    press(stamps_.get(key, [&] { return makeStamp(scaledImage(picture, area, look, key.variant)); }), area.x, area.y,
+          look.tint, look.degrees);
 }
 
 void SdlGraphics::drawText(std::string_view line, Point topLeft, Font font, Colour colour) {

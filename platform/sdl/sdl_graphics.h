@@ -44,6 +44,7 @@ private:
     struct StampKey {
         enum class Kind { Image, Text, RoundedBox, Stroke } kind;
         const Picture* picture = nullptr;
+        int variant = 0;
         std::array<float, 8> numbers{};
         std::string text;
 
@@ -54,7 +55,7 @@ private:
     std::filesystem::path fileOf(const Picture& picture, int variant) const;
     int variantFor(const Picture& picture, float pixelsPerUnit) const;
     const Bitmap& bitmap(const Picture& picture, int variant);
-    Surface scaledImage(const Picture& picture, const SDL_Rect& area, const ImageLook& look);
+    Surface scaledImage(const Picture& picture, const SDL_Rect& area, const ImageLook& look, int variant);
     std::pair<Stamp, std::size_t> makeStamp(const Surface& pixels, int baseline = 0) const;
     void press(const Stamp& stamp, int x, int y, Colour tint, float degrees = 0);
 
@@ -65,6 +66,7 @@ private:
     std::set<const Picture*> broken_;
     FrameCache<std::pair<const Picture*, int>, Bitmap> bitmaps_;
     FrameCache<StampKey, Stamp> stamps_;
+    int refinements_ = 0;  ///< Asked for in this frame.
     float scale_ = 1;
     Point origin_;
 };

@@ -33,6 +33,22 @@ TEST(Drawing, IsLetterboxedClippedAndSmooth) {
     EXPECT_NEAR(screen.pixelAt(100, 620).red, 127, 3);
 }
 
+TEST(Drawing, ZoomedImagesSharpenOverAFewFramesAndThenRest) {
+    Sandbox box;
+    Node& tiles = box.screen().add();
+    for (const std::string letter : {"a", "b", "c", "d", "e"}) {
+        tiles.add<Image>("tilesEng/" + letter + "_red.png", Rect{0, 0, 30, 30});
+    }
+    box.draw();
+
+    tiles.setScale(4);
+    int frames = 0;
+    for (; box.platform().stage.needsDrawing() && frames < 10; ++frames) {
+        box.draw();
+    }
+    EXPECT_EQ(frames, 3);
+}
+
 TEST(Drawing, SkipsImagesThatAreMissingOrDamaged) {
     Sandbox box;
     const std::string whole = box.platform().files.readResource("images/gold.png").bytes;
