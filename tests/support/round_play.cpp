@@ -1,6 +1,7 @@
 #include "tests/support/round_play.h"
 
 #include <limits>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -42,13 +43,14 @@ private:
     void extend(const Board& board, Cell cell, Cell step, const std::string& word, int length) {
         if (length == longestWord || !isInView(cell) || premiumAt(round_.level(), cell) >= Premium::TLN) return;
 
+        std::set<std::string> tried;
         for (DieIndex die = 0; die < smallBoardnrOfCells && bestScore_ <= 0 && triesLeft_ > 0; ++die) {
-            if (board.onGameBoard(die)) continue;
+            const std::string letter(board.dice()[die].letter);
+            if (board.onGameBoard(die) || !tried.insert(letter).second) continue;
+
             Board next = board;
             next.takeUp(die);
             next.drop({Grid::Board, cell});
-
-            const std::string letter(board.dice()[die].letter);
             if (length > 0 && isWord_(word + letter)) {
                 weigh(next);
                 const Cell turn{step.row, step.col};
