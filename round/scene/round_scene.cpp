@@ -117,8 +117,7 @@ void RoundScene::onLeft() {
 
 void RoundScene::onFilterLoaded(std::optional<BloomFilter> filter) {
     if (!filter) {
-        return alertThen(app, "Error", "Unexpected error",
-                         whileAlive([this] { isOffline_ ? returnToLauncher(app) : returnToOverview(app); }));
+        return alertThen(app, "Error", "Unexpected error", whileAlive([this] { returnUnplayed(app, isOffline_); }));
     }
     bloomArray_.emplace(wordList_, std::move(*filter));
     std::exchange(loading_, nullptr)->remove();

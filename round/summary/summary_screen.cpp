@@ -3,7 +3,6 @@
 #include "app/goals/goals.h"
 #include "app/ui/controls.h"
 #include "round/rules/result/summary.h"
-#include "round/summary/finished_round.h"
 #include "round/summary/way_back.h"
 
 namespace quibbix::round {

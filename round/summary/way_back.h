@@ -1,18 +1,17 @@
 #pragma once
 
 #include "app/app.h"
+#include "round/summary/finished_round.h"
 
 namespace quibbix::round {
 
 /// From a practice round, to the screen that started it.
-inline void returnToLauncher(App& app) {
-    app.go(app.state.prevScene, Effect::Fade);
-}
+void returnToLauncher(App& app);
 
-/// From an online round. The overview submits the `FinishedRound`, if it is given one.
-void returnToOverview(App& app, auto... finished) {
-    app.go(app.state.isMultiplayer ? scene::multiMatchOverview : scene::matchOverview, Effect::SlideRight,
-           std::move(finished)...);
-}
+/// From an online round, which the overview then submits.
+void returnToOverview(App& app, FinishedRound finished);
+
+/// From a round of either kind that could not be played. Nothing is submitted.
+void returnUnplayed(App& app, bool isOffline);
 
 }  // namespace quibbix::round

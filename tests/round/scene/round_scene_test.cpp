@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/scenes/round_start.h"
+#include "app/scenes/scene_hooks.h"
 #include "app/scenes/screen.h"
 #include "round/summary/finished_round.h"
 #include "tests/support/round_play.h"
@@ -16,16 +17,20 @@ constexpr std::string_view bingoLetters = "sacksalonestrewhones";
 constexpr std::string_view bingoWords = "sacks/alone/strew/hones";
 
 /// Stands in for both overviews, and keeps what it is handed.
-struct Overview : Screen {
+struct Overview : Screen, OverviewHooks {
     explicit Overview(App& app) : Screen(app) {}
     void onWillShow(const SceneParams& params) override {
         if (const auto* given = params.as<FinishedRound>()) finished = *given;
     }
+    void reloadRounds() override { ++reloads; }
+    void reloadRoundsHistory(bool /*isHistory*/) override {}
+
     std::optional<FinishedRound> finished;
+    int reloads = 0;
 };
 
-std::optional<FinishedRound> handedOver(const Phone& phone) {
-    return phone.app().scenes.current<Overview>(phone.scene())->finished;
+const Overview& overviewOn(const Phone& phone) {
+    return *phone.app().scenes.current<Overview>(phone.scene());
 }
 
 void enterOnlineRound(Phone& phone) {
@@ -33,6 +38,7 @@ void enterOnlineRound(Phone& phone) {
     for (const auto name : {scene::matchOverview, scene::multiMatchOverview}) {
         phone.app().scenes.define(name, [&app = phone.app()] { return std::make_unique<Overview>(app); });
     }
+    phone.enter(scene::matchOverview);
     phone.app().go(
         scene::game, Effect::Fade,
         RoundStartParams{.gameId = "77", .roundNum = 3, .dices = splitCharacters(bingoLetters), .isOpponent = true});
@@ -141,8 +147,9 @@ TEST_F(OnlineRoundTest, BingoReportsItsGoalsAndHandsTheRoundOver) {
 
     leaveSummary(phone);
     ASSERT_EQ(phone.scene(), scene::matchOverview);
-    EXPECT_THAT(handedOver(phone), testing::Optional(testing::FieldsAre(
-                                       118, 3, "77", true, true, testing::StartsWith(R"([4,["s",0,0],["a",1,0])"))));
+    EXPECT_THAT(overviewOn(phone).finished,
+                testing::Optional(
+                    testing::FieldsAre(118, 3, "77", true, true, testing::StartsWith(R"([4,["s",0,0],["a",1,0])"))));
 }
 
 TEST_F(OnlineRoundTest, MovesShowInTheDiceTheScoreAndTheCheers) {
@@ -223,7 +230,7 @@ TEST_F(OnlineRoundTest, CancelMustBeHeldForTwoSeconds) {
     const int score = leaveSummary(phone);
     ASSERT_EQ(phone.scene(), scene::multiMatchOverview);
     EXPECT_GT(score, 0);
-    EXPECT_EQ(handedOver(phone).value().score, score);
+    EXPECT_EQ(overviewOn(phone).finished.value().score, score);
 }
 
 TEST_F(OnlineRoundTest, SuspendHidesTheLettersAndResumeCountsDownAgain) {
@@ -297,7 +304,8 @@ TEST(BadFilter, LeadsBackWithNothingPlayedAndIsReadAgainNextTime) {
     phone.back();
     phone.settle();
     ASSERT_EQ(phone.scene(), scene::matchOverview);
-    EXPECT_FALSE(handedOver(phone));
+    EXPECT_FALSE(overviewOn(phone).finished);
+    EXPECT_EQ(overviewOn(phone).reloads, 1);
 
     disk.spoil = nullptr;
     enterOnlineRound(phone);
