@@ -35,6 +35,7 @@ struct GameRow : MatchTerms {
 
     const Standing& standing(Side side) const { return side == Side::Player ? player : opponent; }
 
+    bool isDeserted() const { return player.History || opponent.History; }
     /// One side has left while the other still has rounds to play.
     bool isSurrendered() const;
     /// The user has played more rounds than somebody else has, or all those of a multi-player game.

@@ -37,6 +37,7 @@ struct MatchTerms {
     bool AutoCorrect = false;
 
     bool isMultiplayer() const { return !NumRounds; }
+    int rounds() const { return NumRounds.value_or(multiplayerRounds); }
     Side sideOf(std::string_view user) const { return user == PlayerId ? Side::Player : Side::Opponent; }
     const std::string& otherPlayer(std::string_view user) const { return user == PlayerId ? OpponentId : PlayerId; }
 };

@@ -1,0 +1,36 @@
+#include "matches/lists/request_actions.h"
+
+namespace quibbix::matches {
+namespace {
+
+std::string endpointFor(const RequestRow& request, RequestAction action) {
+    const std::string prefix = request.isMultiplayer() ? "multi_" : "";
+    if (action == RequestAction::Remove) return prefix + "remove_match_request.php";
+    if (action == RequestAction::Abort) return prefix + "abort_match_request.php";
+    return prefix + "accept_match.php";
+}
+
+std::string drawLetters(App& app, const RequestRow& request) {
+    app.state.currentWordList = request.WordList;
+    app.state.setWordList();
+    return createDiceString(request.rounds(), *app.state.letterSet, app.platform.random, app.platform.clock);
+}
+
+}  // namespace
+
+void postRequestAction(App& app, const RequestRow& request, RequestAction action, ReplyHandler onReply,
+                       RequestOptions options) {
+    const State& state = app.state;
+    Form body{{"userId", state.currentUser},
+              request.isMultiplayer() ? FormField("askTime", request.AskTime)
+                                      : FormField("friendId", request.otherPlayer(state.currentUser)),
+              {"personalSecret", state.personalSecret}};
+    if (action == RequestAction::Accept || action == RequestAction::Start) {
+        body.emplace_back("diceString", drawLetters(app, request));
+        body.emplace_back("numLetters", smallBoardnrOfCells);
+    }
+    if (action == RequestAction::Start) body.emplace_back("startHowever", "true");
+    app.server.post(endpointFor(request, action), body, std::move(onReply), std::move(options));
+}
+
+}  // namespace quibbix::matches

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/scenes/scene_hooks.h"
+#include "app/scenes/screen.h"
+#include "matches/lobby/lobby_table.h"
+
+namespace quibbix::matches {
+
+/// The lobby: the player's running games and requests, and the ways to everything else.
+class MainMenu final : public Screen, public LobbyHooks {
+public:
+    explicit MainMenu(App& app);
+
+    void reloadAll() override;
+
+private:
+    void onWillShow(const SceneParams& params) override;
+    void onShown() override;
+    void onBack() override;
+
+    Action leadTo(std::string_view name, Effect effect) const;
+    /// These two answer where they end.
+    float addTopButtons();
+    float addPlayButton(float top);
+    void addList(float top);
+
+    void requestList(std::string_view endpoint, bool& arrived, std::function<void(const Reply&)> read);
+    void stopSpinner();
+    void loadFriends();
+    void drawRows();
+    void drawLists();
+    void openAcceptedGame();
+    bool isInFront() const { return scenes.currentName() == scene::mainMenu; }
+
+    void choose(const LobbyEntry& entry);
+    void visitProfile(const LobbyEntry& entry);
+
+    Text& pullLabel_;
+    LobbyTable* table_ = nullptr;
+    std::vector<GameRow> games_;
+    std::vector<RequestRow> requests_;
+    bool gamesArrived_ = false;
+    bool requestsArrived_ = false;
+    std::optional<std::int64_t> acceptedGame_;
+};
+
+}  // namespace quibbix::matches
