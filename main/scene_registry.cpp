@@ -4,7 +4,10 @@
 #include "app/start/start_screen.h"
 #include "main/game.h"
 #include "matches/chat/chat_overlay.h"
+#include "matches/history/history_screen.h"
+#include "matches/lobby/main_menu.h"
 #include "matches/new_game/new_game_screen.h"
+#include "matches/ongoing/ongoing_screen.h"
 #include "matches/tutorial/tutorial_overlay.h"
 #include "round/scene/round_scene.h"
 #include "round/summary/summary_screen.h"
@@ -26,6 +29,9 @@ void Game::defineScenes() {
     define<LoginScreen>(scene::loginUser, app);
     define<CreateAccountScreen>(scene::createAccount, app);
     define<InviteScreen>(scene::find, app);
+    define<matches::MainMenu>(scene::mainMenu, app);
+    define<matches::HistoryScreen>(scene::history, app);
+    define<matches::OngoingScreen>(scene::matches, app);
 
     define<round::RoundScene>(scene::game, app, bloomArray);
     define<round::SummaryScreen>(scene::scoreboard, app);

@@ -7,7 +7,8 @@ namespace quibbix::matches {
 
 /// Enters the overview of that kind of game.
 inline void openOverview(App& app, const OverviewParams& params) {
-    app.go(params.gameRow.isMultiplayer() ? scene::multiMatchOverview : scene::matchOverview, Effect::SlideLeft, params);
+    app.go(params.gameRow.isMultiplayer() ? scene::multiMatchOverview : scene::matchOverview, Effect::SlideLeft,
+           params);
 }
 
 }  // namespace quibbix::matches

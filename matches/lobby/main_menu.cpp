@@ -11,8 +11,7 @@
 namespace quibbix::matches {
 
 MainMenu::MainMenu(App& app)
-    : Screen(app),
-      pullLabel_(view().add<Text>("", Point{}, TextStyle{.colour = colour::pale, .anchor = anchor::top})) {
+    : Screen(app), pullLabel_(view().add<Text>("", Point{}, TextStyle{.colour = colour::pale, .anchor = anchor::top})) {
     constexpr double newcomerRounds = 5;
     if (state.currentUserData.PlayedRounds > newcomerRounds) state.isNoob = false;
 
@@ -51,7 +50,9 @@ void MainMenu::addList(float top) {
     float bottom = layout.height - layout.margin;
     if (state.isNoob) {
         const Rect box = layout.centredAbove(bottom, {0.8F * layout.buttonWidth_L, 0.1F * layout.height});
-        const auto showIntro = [this] { scenes.showOverlay(scene::intro, Modality::Modal, {Effect::CrossFade, slideTime}); };
+        const auto showIntro = [this] {
+            scenes.showOverlay(scene::intro, Modality::Modal, {Effect::CrossFade, slideTime});
+        };
         addImageButton(view(), box, "images/introButtonA.png", showIntro, "images/introButtonB.png");
         bottom = box.y - layout.margin;
     }
@@ -141,18 +142,18 @@ void MainMenu::openAcceptedGame() {
 void MainMenu::choose(const LobbyEntry& entry) {
     if (entry.request()) state.currentFriendId = entry.terms().otherPlayer(state.currentUser);
     switch (entry.list) {
-        case LobbyList::IncomingRequests:
-            return askAboutIncomingRequest(app, *entry.request(),
-                                           whileAlive([this](std::int64_t game) { acceptedGame_ = game; }));
-        case LobbyList::OwnRequests:
-            return askAboutOwnRequest(app, *entry.request());
-        case LobbyList::SurrenderedGames:
-            return askAboutSurrenderedGame(app, *entry.game());
-        case LobbyList::WaitingGames:
-            if (!entry.terms().isMultiplayer()) return askAboutWaitingGame(app, *entry.game());
-            [[fallthrough]];
-        case LobbyList::ReadyGames:
-            return openOverview(app, {*entry.game()});
+    case LobbyList::IncomingRequests:
+        return askAboutIncomingRequest(app, *entry.request(),
+                                       whileAlive([this](std::int64_t game) { acceptedGame_ = game; }));
+    case LobbyList::OwnRequests:
+        return askAboutOwnRequest(app, *entry.request());
+    case LobbyList::SurrenderedGames:
+        return askAboutSurrenderedGame(app, *entry.game());
+    case LobbyList::WaitingGames:
+        if (!entry.terms().isMultiplayer()) return askAboutWaitingGame(app, *entry.game());
+        [[fallthrough]];
+    case LobbyList::ReadyGames:
+        return openOverview(app, {*entry.game()});
     }
 }
 

@@ -23,8 +23,9 @@ NameList::NameList(Stage& stage, const Rect& box, App& app, Action refresh)
     const auto showHint = [this](std::string hint) {
         if (status_) status_->setText(std::move(hint));
     };
-    addPullToRefresh(app, *this, showHint, std::move(refresh),
-                     {.hintFrom = rowHeight * 2 / 3, .armedFrom = rowHeight, .enabled = [this] { return !rows_.empty(); }});
+    addPullToRefresh(
+        app, *this, showHint, std::move(refresh),
+        {.hintFrom = rowHeight * 2 / 3, .armedFrom = rowHeight, .enabled = [this] { return !rows_.empty(); }});
 }
 
 void NameList::show(std::vector<NameRow> rows) {
@@ -42,7 +43,9 @@ void NameList::drawRow(Node& row, std::size_t index) const {
     addRowBackground(row, rowPosition(index, rows_.size()));
     addRowName(row, rows_[index].name, indent, iconBox.x - indent);
     if (const auto& icon = rows_[index].icon) {
-        row.add<Image>(icon->image, iconBox).onTap([this, icon = *icon] { app_.showAlertText(icon.title, icon.message); });
+        row.add<Image>(icon->image, iconBox).onTap([this, icon = *icon] {
+            app_.showAlertText(icon.title, icon.message);
+        });
     }
 }
 

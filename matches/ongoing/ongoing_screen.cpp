@@ -22,9 +22,9 @@ OngoingScreen::OngoingScreen(App& app) : Screen(app) {
 }
 
 NameList& OngoingScreen::addList(TextKey title, const Rect& box) {
-    const auto& heading = view().add<Text>(
-        tr(title), box.point(anchor::top),
-        TextStyle{.size = 18, .weight = Weight::Bold, .anchor = anchor::top, .maxWidth = box.width});
+    const auto& heading =
+        view().add<Text>(tr(title), box.point(anchor::top),
+                         TextStyle{.size = 18, .weight = Weight::Bold, .anchor = anchor::top, .maxWidth = box.width});
     const float top = addUnderline(view(), heading.box().bottom() + layout.margin).box().bottom();
     return view().add<NameList>(Rect{box.x, top, box.width, box.bottom() - top}, app, [this] { refresh(); });
 }
