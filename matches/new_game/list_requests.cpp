@@ -1,6 +1,6 @@
 #include "matches/new_game/list_requests.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include <fmt/format.h>
 
@@ -12,7 +12,8 @@ ListRequest listRequest(const App& app, PlayerSource source, std::string_view se
     case PlayerSource::Friends:
         return {"get_friends.php", server.signedForm({{"sort", ""}, {"maxH", ""}})};
     case PlayerSource::SocialFriends: {
-        const auto ids = app.state.facebookFriends | std::views::transform(&SocialUser::id);
+        std::vector<std::string> ids;
+        std::ranges::transform(app.state.facebookFriends, std::back_inserter(ids), &SocialUser::id);
         return {"get_facebook_friends.php", server.signedForm({{"array", fmt::format("({})", fmt::join(ids, ","))}})};
     }
     case PlayerSource::EarlierOpponents:

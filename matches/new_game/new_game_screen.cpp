@@ -1,7 +1,5 @@
 #include "matches/new_game/new_game_screen.h"
 
-#include <ranges>
-
 #include <fmt/format.h>
 
 #include "app/ui/controls.h"
@@ -104,7 +102,8 @@ void NewGameScreen::invite(bool specialMode) {
     const auto onReply = [&app = app, startAfresh](const Reply& reply) {
         if (reportMatchRequest(app, reply, MatchKind::MultiPlayer, scene::play)) startAfresh();
     };
-    const auto ids = picks_.players() | std::views::transform(&UserRecord::UserId);
+    std::vector<std::string> ids;
+    std::ranges::transform(picks_.players(), std::back_inserter(ids), &UserRecord::UserId);
     server.post("multi_request_match.php",
                 {{"playerId", state.currentUser},
                  {"opponentArray", fmt::format("{}", fmt::join(ids, ","))},
