@@ -5,8 +5,7 @@
 
 namespace quibbix::matches {
 
-TutorialOverlay::TutorialOverlay(App& app)
-    : ModalOverlay(app, &State::isShowingIntro), texts_(readTutorialTexts(app.platform.files, state.currentLang)) {
+TutorialOverlay::TutorialOverlay(App& app) : ModalOverlay(app, &State::isShowingIntro) {
     const Rect band{0, 0, layout.width, 0.1F * layout.height};
     const Rect frame = layout.centredBelow(band.bottom() + layout.margin, layout.screen.size() * 0.6F);
 
@@ -19,6 +18,12 @@ TutorialOverlay::TutorialOverlay(App& app)
     });
     addTexts(band, {0, frame.bottom(), layout.width, layout.backButton().y - frame.bottom()});
     addButtons(deck);
+}
+
+// The main menu loads the slides ahead, and the language may have changed since.
+void TutorialOverlay::onOpen(const SceneParams& /*params*/) {
+    texts_ = readTutorialTexts(app.platform.files, state.currentLang);
+    closeButton_->setLabel(tr("Close"));
     describeSlide(0);
 }
 
@@ -37,7 +42,7 @@ void TutorialOverlay::addButtons(SlideDeck& deck) {
     constexpr Size arrow{80, 30};
     const Rect close = layout.backButton();
     const Rect around = close.inset(-2 * layout.margin, 0);
-    addButton(view(), close, tr("Close"), [this] { onBack(); });
+    closeButton_ = &addButton(view(), close, "", [this] { onBack(); });
     previousButton_ = &addImageButton(view(), Rect::around(around.point(anchor::left), arrow, anchor::right),
                                       "images/backward.png", [&deck] { deck.previous(); });
     nextButton_ = &addImageButton(view(), Rect::around(around.point(anchor::right), arrow, anchor::left),

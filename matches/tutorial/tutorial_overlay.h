@@ -2,6 +2,7 @@
 
 #include "app/scenes/screen.h"
 #include "matches/tutorial/tutorial_texts.h"
+#include "platform/widgets/button.h"
 
 namespace quibbix::matches {
 
@@ -13,6 +14,7 @@ public:
     explicit TutorialOverlay(App& app);
 
 private:
+    void onOpen(const SceneParams& params) override;
     void onBack() override { scenes.hideOverlay(Effect::CrossFade, slideTime); }
 
     void addTexts(const Rect& band, const Rect& belowSlides);
@@ -22,6 +24,7 @@ private:
     TutorialTexts texts_;
     Text* header_ = nullptr;
     Text* body_ = nullptr;
+    Button* closeButton_ = nullptr;
     Node* previousButton_ = nullptr;
     Node* nextButton_ = nullptr;
 };
