@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/start/app_events.h"
 #include "round/scene/filter_cache.h"
+#include "stats/charts/chart_cache.h"
 
 namespace quibbix {
 
@@ -13,6 +14,7 @@ public:
 
     App app;
     round::FilterCache bloomArray;
+    stats::ChartCache chartArray{app.platform};
 
 private:
     void defineScenes();

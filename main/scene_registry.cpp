@@ -12,6 +12,10 @@
 #include "round/scene/round_scene.h"
 #include "round/summary/summary_screen.h"
 #include "settings/menu/settings_screen.h"
+#include "stats/charts/chart_overlay.h"
+#include "stats/profile/profile_screen.h"
+#include "stats/score_bar/score_bar.h"
+#include "stats/statistics/statistics_screen.h"
 
 namespace quibbix {
 namespace {
@@ -29,6 +33,12 @@ void Game::defineScenes() {
     define<LoginScreen>(scene::loginUser, app);
     define<CreateAccountScreen>(scene::createAccount, app);
     define<InviteScreen>(scene::find, app);
+
+    define<stats::StatisticsScreen>(scene::statistics, app);
+    define<stats::ProfileScreen>(scene::profile, app);
+    define<stats::ScoreBar>(scene::sb, app);
+    define<stats::ChartOverlay>(scene::graph, app, chartArray);
+
     define<matches::MainMenu>(scene::mainMenu, app);
     define<matches::HistoryScreen>(scene::history, app);
     define<matches::OngoingScreen>(scene::matches, app);
