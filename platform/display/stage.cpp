@@ -3,12 +3,15 @@
 namespace quibbix {
 namespace {
 
+// Rounding can leave a hair of a node that lies just beyond an edge.
+constexpr float hair = 0.001F;
+
 /// Visits, back to front, the nodes of which something can be seen.
 void visitVisible(const Node& node, const Placement& parent, const auto& visit) {
     if (!node.visible()) return;
     const Placement placed = node.placeIn(parent);
     if (placed.alpha <= 0 || placed.clip.empty()) return;
-    if (!placed.box.intersection(placed.clip).empty()) visit(node, placed);
+    if (!placed.box.intersection(placed.clip).inset(hair, hair).empty()) visit(node, placed);
     for (const auto& child : node.children()) {
         visitVisible(*child, placed, visit);
     }
