@@ -60,7 +60,11 @@ void drawLobbyRow(App& app, Node& band, const RowContent& content, RowPosition p
     const float markSide = content.isFriend ? nameFont.lineHeight() : 0;
 
     band.add<Text>(content.caption, Point{indent, captionY},
-                   TextStyle{.size = textSize_S, .colour = colour::black, .anchor = anchor::left, .maxWidth = room});
+                   TextStyle{.size = textSize_S,
+                             .colour = colour::black,
+                             .anchor = anchor::left,
+                             .maxWidth = room,
+                             .maxHeight = nameY - captionY});
     const auto& name = band.add<Text>(content.name, Point{indent, nameY},
                                       TextStyle{.size = nameFont.size,
                                                 .weight = nameFont.weight,

@@ -83,10 +83,18 @@ void MainMenu::onBack() {
 }
 
 void MainMenu::reloadAll() {
+    reloadMatches();
+    reloadRequests();
+    if (isInFront()) app.util.loadCornerSpinner();
+}
+
+void MainMenu::reloadMatches() {
     requestList("get_matches.php", gamesArrived_, [this](const Reply& reply) { games_ = parseGameRows(reply.text); });
+}
+
+void MainMenu::reloadRequests() {
     requestList("get_match_requests.php", requestsArrived_,
                 [this](const Reply& reply) { requests_ = parseRequestRows(reply.text); });
-    if (isInFront()) app.util.loadCornerSpinner();
 }
 
 void MainMenu::requestList(std::string_view endpoint, bool& arrived, std::function<void(const Reply&)> read) {

@@ -24,6 +24,8 @@ private:
     float addPlayButton(float top);
     void addList(float top);
 
+    void reloadMatches();
+    void reloadRequests();
     void requestList(std::string_view endpoint, bool& arrived, std::function<void(const Reply&)> read);
     void stopSpinner();
     void loadFriends();

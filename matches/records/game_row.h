@@ -35,6 +35,7 @@ struct GameRow : MatchTerms {
 
     const Standing& standing(Side side) const { return side == Side::Player ? player : opponent; }
 
+    /// Either side has left.
     bool isDeserted() const { return player.History || opponent.History; }
     /// One side has left while the other still has rounds to play.
     bool isSurrendered() const;

@@ -34,7 +34,7 @@ inline Record terms(const std::string& name) {
 }
 
 /// Alice has challenged player 2, and nobody has played.
-inline Record game(const std::string& name, const Record& changes = {}) {
+inline Record match(const std::string& name, const Record& changes = {}) {
     const Record fresh{{"GameId", "7"},
                        {"PlayerLastActivity", ago({})},
                        {"OpponentLastActivity", ago({})},
