@@ -1,6 +1,6 @@
 #include "stats/totals/personal_table.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "platform/widgets/switch.h"
 #include "stats/totals/shaded_flag.h"
@@ -116,15 +116,17 @@ void PersonalTable::drawValue(Node& row, const ListRow& item) {
 }
 
 void PersonalTable::drawFlags(Node& row) {
-    Rect box = Rect::around(rightEnd(row), iconSize, anchor::right);
-    for (const WordListEntry& entry : wordListsList | std::views::reverse) {
+    constexpr float pitch = iconSize.width + padding;
+    constexpr auto flags = static_cast<float>(std::ranges::count(wordListsList, true, &WordListEntry::listed));
+    Rect box = Rect::around(rightEnd(row) - Point{(flags - 1) * pitch, 0}, iconSize, anchor::right);
+    for (const WordListEntry& entry : wordListsList) {
         if (!entry.listed) continue;
         // One's own table shades the lists that are left out; a profile shades those that count.
         const bool own = whose_ == Whose::Own;
         const bool included = own ? !totals_.isExcludedByViewer(entry.list) : totals_.isCounted(entry.list);
         addFlag(row, box, entry, included != own,
                 [this, list = entry.list, included] { totals_.setUse(list, !included); });
-        box.x -= box.width + padding;
+        box.x += pitch;
     }
 }
 
