@@ -8,6 +8,9 @@
 #include "matches/lobby/main_menu.h"
 #include "matches/new_game/new_game_screen.h"
 #include "matches/ongoing/ongoing_screen.h"
+#include "matches/overview/layout_viewer.h"
+#include "matches/overview/multi_player/multi_match_overview.h"
+#include "matches/overview/two_player/match_overview.h"
 #include "matches/tutorial/tutorial_overlay.h"
 #include "round/scene/round_scene.h"
 #include "round/summary/summary_screen.h"
@@ -42,6 +45,9 @@ void Game::defineScenes() {
     define<matches::MainMenu>(scene::mainMenu, app);
     define<matches::HistoryScreen>(scene::history, app);
     define<matches::OngoingScreen>(scene::matches, app);
+    define<matches::MatchOverview>(scene::matchOverview, app);
+    define<matches::MultiMatchOverview>(scene::multiMatchOverview, app);
+    define<matches::LayoutViewer>(scene::sam, app);
 
     define<round::RoundScene>(scene::game, app, bloomArray);
     define<round::SummaryScreen>(scene::scoreboard, app);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -93,6 +94,8 @@ struct State {
     GoalFlags tempGoalArray;
     std::deque<QueuedAlert> alertQueue;
     bool canPopAlert = true;
+    std::map<std::string_view, std::vector<std::string>>
+        unsavedRounds;  ///< By the queue file that could not take them.
 
     // The app and its screens.
     bool canShowError = true;
