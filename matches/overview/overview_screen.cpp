@@ -78,7 +78,7 @@ void OverviewScreen::reloadRoundsHistory(bool history) {
 
 void OverviewScreen::reload() {
     checkUpdateRoundData(app, kind_);
-    if (!list) return;
+    if (!list) return;  // Entered without a match: a round is still handed in, but there is nothing to show.
     showBusy(true);
     requestRounds(true);
 }

@@ -13,7 +13,8 @@ void RoundList::show(std::size_t rounds, const DrawBar& drawBar) {
     float top = 0.04F * rowSize.height;
     for (std::size_t index = 0; index < rounds; ++index, top += rowSize.height) {
         Node& row = content().add(Rect::around({0, top}, rowSize, anchor::topLeft));
-        row.add<Text>(app_.tr("Round ") + std::to_string(index + 1), bar.point(anchor::top) - Point{0, 3}, caption);
+        row.add<Text>(app_.tr("Round ") + std::to_string(index + 1),
+                      bar.point(anchor::top) - Point{0, bar.height / 4 - 2}, caption);
         drawBar(row, bar, index);
     }
     setContentHeight(top + bar.height / 4);

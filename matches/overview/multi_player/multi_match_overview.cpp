@@ -87,7 +87,7 @@ void MultiMatchOverview::drawRound(Node& row, const Rect& bar, std::span<const P
         auto& segment = row.add<BarShare>(bar, from, from + widths[rank], colourOf(rank));
         segment.face().add<Text>(
             play.played ? std::to_string(play.points) : "-", segment.localBox().centre(),
-            TextStyle{.size = textSize_S, .weight = Weight::SemiBold, .maxWidth = segment.size().width - 1});
+            TextStyle{.size = textSize_S, .weight = Weight::SemiBold, .maxWidth = segment.size().width - 3});
         segment.onTouch([this, &segment, play, earned](const Touch& touch) {
             onSegmentTouch(segment, touch, play, earned);
             return true;

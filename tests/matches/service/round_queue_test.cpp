@@ -27,7 +27,7 @@ std::string updateReply(std::string_view body, std::string_view rest = "") {
     return fmt::format(R"({{"Body":"{}","GameId":"7","UserId":"1","Round":"2"{}}})", body, rest);
 }
 
-/// Fails the so-manieth step from now.
+/// Fails one step, after `stepsLeft` good ones.
 struct FalteringDisk : Disk {
     int stepsLeft = -1;
 
