@@ -83,26 +83,30 @@ void MainMenu::onBack() {
 }
 
 void MainMenu::reloadAll() {
+    ++lastReload_;
     reloadMatches();
     reloadRequests();
     if (isInFront()) app.util.loadCornerSpinner();
 }
 
 void MainMenu::reloadMatches() {
-    requestList("get_matches.php", gamesArrived_, [this](const Reply& reply) { games_ = parseGameRows(reply.text); });
+    requestList("get_matches.php", gamesArrival_, [this](const Reply& reply) { games_ = parseGameRows(reply.text); });
 }
 
 void MainMenu::reloadRequests() {
-    requestList("get_match_requests.php", requestsArrived_,
+    requestList("get_match_requests.php", requestsArrival_,
                 [this](const Reply& reply) { requests_ = parseRequestRows(reply.text); });
 }
 
-void MainMenu::requestList(std::string_view endpoint, bool& arrived, std::function<void(const Reply&)> read) {
-    const auto onReply = [this, &arrived, read = std::move(read)](const Reply& reply) {
+void MainMenu::requestList(std::string_view endpoint, Arrival& arrival, std::function<void(const Reply&)> read) {
+    const auto onReply = [this, &arrival, reload = lastReload_, read = std::move(read)](const Reply& reply) {
+        if (reload < arrival.reload) return;
         pullLabel_.setText({});
         read(reply);
-        arrived = true;
-        if (gamesArrived_ && requestsArrived_) drawLists();
+        arrival = {reload, true};
+        // Where reloads overlap, the other list of the last one may have been drawn already.
+        const bool upToDate = gamesArrival_.reload == lastReload_ && requestsArrival_.reload == lastReload_;
+        if (upToDate || (gamesArrival_.undrawn && requestsArrival_.undrawn)) drawLists();
     };
     const auto onFailure = [this] {
         pullLabel_.setText({});
@@ -134,7 +138,7 @@ void MainMenu::drawRows() {
 void MainMenu::drawLists() {
     drawRows();
     app.platform.shell.setBadge(static_cast<int>(std::ranges::count_if(table_->entries(), &LobbyEntry::awaitsPlayer)));
-    gamesArrived_ = requestsArrived_ = false;
+    gamesArrival_.undrawn = requestsArrival_.undrawn = false;
     stopSpinner();
     if (isInFront()) openAcceptedGame();
 }

@@ -14,6 +14,11 @@ public:
     void reloadAll() override;
 
 private:
+    struct Arrival {
+        unsigned reload = 0;  ///< The one that the list's records are from.
+        bool undrawn = false;
+    };
+
     void onWillShow(const SceneParams& params) override;
     void onShown() override;
     void onBack() override;
@@ -26,7 +31,7 @@ private:
 
     void reloadMatches();
     void reloadRequests();
-    void requestList(std::string_view endpoint, bool& arrived, std::function<void(const Reply&)> read);
+    void requestList(std::string_view endpoint, Arrival& arrival, std::function<void(const Reply&)> read);
     void stopSpinner();
     void loadFriends();
     void drawRows();
@@ -41,8 +46,9 @@ private:
     LobbyTable* table_ = nullptr;
     std::vector<GameRow> games_;
     std::vector<RequestRow> requests_;
-    bool gamesArrived_ = false;
-    bool requestsArrived_ = false;
+    unsigned lastReload_ = 0;
+    Arrival gamesArrival_;
+    Arrival requestsArrival_;
     std::optional<std::int64_t> acceptedGame_;
 };
 

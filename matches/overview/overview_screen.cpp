@@ -84,9 +84,13 @@ void OverviewScreen::reload() {
 }
 
 void OverviewScreen::requestRounds(bool isReload) {
-    const auto onReply = [this, isReload](const Reply& reply) {
+    const auto onReply = [this, isReload, request = ++lastRequest_](const Reply& reply) {
+        // The reload that sets out beside a submission may lack its round, and must not undo the one that follows.
+        if (request < shownRequest_) return;
         if (isReload) pullHint_->setText({});
-        if (showRounds(reply.text, isReload)) showBusy(false);
+        if (!showRounds(reply.text, isReload)) return;
+        shownRequest_ = request;
+        showBusy(false);
     };
     server.get(endpointFor(kind_, "get_rounds.php"), {{"gameId", match().GameId}, {"version", version}},
                duringVisit(onReply), {.onFailure = [this] { onRequestFailed(); }});

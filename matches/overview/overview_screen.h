@@ -69,6 +69,8 @@ private:
     std::unique_ptr<Visit> visit_ = std::make_unique<Visit>();
     std::optional<NextRound> offered_;
     bool starting_ = false;
+    unsigned lastRequest_ = 0;
+    unsigned shownRequest_ = 0;
     Text* pullHint_ = nullptr;
     Text* wordListName_ = nullptr;
     Subscription reloadTimer_;

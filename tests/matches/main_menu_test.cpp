@@ -40,6 +40,28 @@ TEST_F(MainMenuTest, DrawsOnceBothListsAreInAndMarksFriendsWhenTheyCome) {
     EXPECT_EQ(net.sent("get_friends.php").size(), 1);
 }
 
+TEST_F(MainMenuTest, OverlappingReloadsEndWithTheNewestListsInAnyOrder) {
+    const auto answerTwice = [this](std::string_view endpoint, const Record& first, const Record& second) {
+        net.reply(endpoint, reply({first}));
+        net.reply(endpoint, reply({second}));
+        settle();
+    };
+    enter(scene::mainMenu);
+    settle();
+    push({"updateMainMenu"});
+    answerTwice("get_matches.php", match("bob"), match("carl"));
+    answerTwice("get_match_requests.php", ownRequest("dora"), ownRequest("erin"));
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"carl", "erin"}));
+
+    push({"updateMainMenu"});
+    push({"updateMainMenu"});
+    net.reverseOrder();
+    answerTwice("get_matches.php", match("fred"), match("carl"));
+    answerTwice("get_match_requests.php", ownRequest("gina"), ownRequest("erin"));
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"fred", "gina"}));
+    EXPECT_FALSE(spins());
+}
+
 TEST_F(MainMenuTest, AFailureKeepsTheListsAndNonsenseEmptiesThem) {
     show(scene::mainMenu, {match("bob")});
     net.fail("get_matches.php");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <optional>
@@ -27,6 +28,8 @@ public:
     /// These end the oldest open request, and throw when there is none.
     void reply(std::string_view endpoint, std::string body, int status = 200);
     void drop(std::string_view endpoint) { finish(endpoint, {.failed = true}); }
+    /// The requests that are open now will be ended newest first.
+    void reverseOrder() { std::ranges::reverse(open_); }
 
     std::size_t open(std::string_view endpoint) const;
     std::vector<Sent> sent(std::string_view endpoint) const;

@@ -63,6 +63,16 @@ TEST_F(TwoPlayerOverview, OffersTheNextRoundOfEitherSideAndLetsNobodyRunAhead) {
     }
 }
 
+TEST_F(TwoPlayerOverview, AnOvertakenReplyDoesNotOfferAPlayedRoundAgain) {
+    openMatch(matchRounds({}, {}));
+    comeBack(1);
+    reply("update_round.php", R"({"Body":"succeed","GameId":"7","UserId":"1","Round":"0"})");
+    net.reverseOrder();
+    reply("get_rounds.php", toJsonText(matchRounds({9}, {})));
+    reply("get_rounds.php", toJsonText(matchRounds({}, {})));
+    EXPECT_THAT(offers(), ElementsAre(waiting));
+}
+
 TEST_F(TwoPlayerOverview, ShowsScoresAndOnlyTheLayoutsThatThePlayerHasEarned) {
     openMatch(matchRounds({0}, {30, 12}));
     EXPECT_THAT(texts(), testing::IsSupersetOf({"alice", "bob", "0", "42", "30", "12", "Swedish"}));
