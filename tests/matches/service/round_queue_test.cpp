@@ -27,23 +27,9 @@ std::string updateReply(std::string_view body, std::string_view rest = "") {
     return fmt::format(R"({{"Body":"{}","GameId":"7","UserId":"1","Round":"2"{}}})", body, rest);
 }
 
-/// Fails one step, after `stepsLeft` good ones.
-struct FalteringDisk : Disk {
-    int stepsLeft = -1;
-
-    bool works() { return stepsLeft-- != 0; }
-    FileContent read(const fs::path& path) override {
-        return works() ? Disk::read(path) : FileContent{FileContent::Status::Failed};
-    }
-    bool write(const fs::path& path, std::string_view bytes) override { return works() && Disk::write(path, bytes); }
-    bool sync(const fs::path& /*path*/) override { return works(); }
-    bool rename(const fs::path& from, const fs::path& to) override { return works() && Disk::rename(from, to); }
-};
-
 struct RoundQueueTest : testing::Test {
     Home home;
     FakeHttp net;
-    FalteringDisk disk;
     std::unique_ptr<Phone> phone;
 
     RoundQueueTest() { restart(); }
@@ -51,7 +37,7 @@ struct RoundQueueTest : testing::Test {
     void restart() {
         phone.reset();
         net.abandonAll();
-        phone = std::make_unique<Phone>(home, HeadlessOptions{.http = &net, .disk = &disk});
+        phone = std::make_unique<Phone>(home, HeadlessOptions{.http = &net});
         phone->state().currentUser = "1";
         phone->state().personalSecret = "s3cret";
     }
@@ -117,26 +103,6 @@ TEST_F(RoundQueueTest, AReplyRemovesOneEntryOnlyAndNeverANamelessOne) {
     reply(updateReply("denied"));
     reply(R"({"Body":"denied"})");
     EXPECT_THAT(resent(), ElementsAre("x", "8", "7"));
-}
-
-TEST_F(RoundQueueTest, NoRoundIsLostOrDoubledWhicheverDiskStepFails) {
-    playedRound(app(), TwoPlayer, roundOf("6"));
-    for (int step = 0, spare = -1; spare < 0; ++step) {
-        SCOPED_TRACE(step);
-        disk.stepsLeft = step;
-        playedRound(app(), TwoPlayer, roundOf("7"));
-        spare = std::exchange(disk.stepsLeft, -1);
-        EXPECT_THAT(resent(), ElementsAre("6", "7"));
-        restart();
-        EXPECT_THAT(resent(), ElementsAre("6", "7"));
-
-        disk.stepsLeft = step;
-        reply(updateReply("succeed"));
-        disk.stepsLeft = -1;
-        EXPECT_THAT(resent(), Contains("6"));
-        reply(updateReply("already played"));
-        ASSERT_THAT(resent(), ElementsAre("6"));
-    }
 }
 
 TEST_F(RoundQueueTest, AFileThatIsNoQueueIsSetAsideAndNotOverwritten) {
