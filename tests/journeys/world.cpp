@@ -47,6 +47,11 @@ void World::signUp(Player& player) {
     if (!app.state.signedIn()) throw DriverError("the login was refused: " + player->takeAlert());
 }
 
+Player& World::join(std::string name, std::string language) {
+    signUp(players_.emplace_back(std::move(name), setup(std::move(language))));
+    return players_.back();
+}
+
 std::string World::lastMail() const {
     const std::filesystem::directory_iterator outbox(data_.path() / "outbox");
     const std::set<std::filesystem::path> mails(begin(outbox), end(outbox));

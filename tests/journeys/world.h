@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <sstream>
 
@@ -45,6 +46,8 @@ public:
     PhoneSetup setup(std::string language = "en") const;
     /// Takes a new player from the start screen to the main menu, by way of an account and its mailed link.
     void signUp(Player& player);
+    /// A new player, at the main menu.
+    Player& join(std::string name, std::string language = "en");
 
     std::string lastMail() const;
     /// Of the last mail.
@@ -57,6 +60,7 @@ private:
     int port_ = 0;
     std::string baseUrl_;
     std::optional<devserver::DevServer> server_;
+    std::deque<Player> players_;
 };
 
 }  // namespace quibbix

@@ -61,27 +61,6 @@ public:
         reply("get_other_user.php", recordOf("1", "alice"));
     }
 
-    /// Scrolls the table in view until the whole of that row shows.
-    void scrollTo(std::string_view label) {
-        const Point table = app().layout.centre;
-        const auto shows = [&] { return sees(label) && item(label).shown.height > item(label).box.height - 0.1F; };
-        if (!shows()) platform().wheel({table, 100});
-        for (int turn = 0; turn < 100 && !shows(); ++turn) {
-            platform().wheel({table, -1});
-        }
-    }
-
-    /// The text to the right of a row's label; empty when there is none.
-    std::string valueOf(std::string_view label) {
-        scrollTo(label);
-        const Rect row = item(label).box;
-        for (const ScreenItem& other : items()) {
-            const bool beside = other.box.x > row.x && std::abs(other.box.centre().y - row.centre().y) < 1;
-            if (beside && other.kind == ScreenItem::Kind::Text) return other.name;
-        }
-        return {};
-    }
-
     /// The copies of a flag in the word-list row: two when it is shaded.
     std::vector<ScreenItem> flagLayers(std::string_view image) {
         scrollTo("Wordlists:");
@@ -102,19 +81,7 @@ public:
 
     void flipSpecial() {
         scrollTo("Special:");
-        const auto all = items();
-        tap(std::ranges::find(all, ScreenItem::Kind::Switch, &ScreenItem::kind)->shown.centre());
-        settle();
-    }
-
-    /// The three best scores, the losses and the wins.
-    std::string scoreBar() const {
-        const Stage& stage = platform().stage;
-        std::vector<std::string> figures;
-        for (const ScreenItem& shown : stage.items(stage.layer(Layer::Overlay))) {
-            if (parseNumber(shown.name)) figures.push_back(shown.name);
-        }
-        return fmt::to_string(fmt::join(figures, " "));
+        flipSwitch();
     }
 };
 

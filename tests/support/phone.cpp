@@ -1,6 +1,6 @@
 #include "tests/support/phone.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 namespace quibbix {
 
@@ -46,6 +46,42 @@ void Phone::waitUntil(const std::function<bool()>& condition) {
         platform().http.wait(5ms);
         wait(17ms);
     }
+}
+
+void Phone::flipSwitch() {
+    const auto all = items();
+    const auto found = std::ranges::find(all, ScreenItem::Kind::Switch, &ScreenItem::kind);
+    if (found == all.end()) throw DriverError("there is no switch in " + summary());
+    tap(found->shown.centre());
+    settle();
+}
+
+void Phone::scrollTo(std::string_view label) {
+    const Point table = app().layout.centre;
+    const auto shows = [&] { return sees(label) && item(label).shown.height > item(label).box.height - 0.1F; };
+    if (!shows()) platform().wheel({table, 100});
+    for (int turn = 0; turn < 100 && !shows(); ++turn) {
+        platform().wheel({table, -1});
+    }
+}
+
+std::string Phone::valueOf(std::string_view label) {
+    scrollTo(label);
+    const Rect row = item(label).box;
+    for (const ScreenItem& other : items()) {
+        const bool beside = other.box.x > row.x && std::abs(other.box.centre().y - row.centre().y) < 1;
+        if (beside && other.kind == ScreenItem::Kind::Text) return other.name;
+    }
+    return {};
+}
+
+std::string Phone::scoreBar() const {
+    const Stage& stage = platform().stage;
+    std::vector<std::string> figures;
+    for (const ScreenItem& shown : stage.items(stage.layer(Layer::Overlay))) {
+        if (parseNumber(shown.name)) figures.push_back(shown.name);
+    }
+    return fmt::to_string(fmt::join(figures, " "));
 }
 
 void ScriptedPhone::signIn() {

@@ -39,6 +39,15 @@ public:
     std::string takeAlert();
     /// Runs the app in real time, as a push needs, until the condition holds. Throws after some seconds.
     void waitUntil(const std::function<bool()>& condition);
+
+    /// The first switch on the screen.
+    void flipSwitch();
+    /// Scrolls the table in view until the whole of that row shows.
+    void scrollTo(std::string_view label);
+    /// The text to the right of a row's label; empty when there is none.
+    std::string valueOf(std::string_view label);
+    /// The three best scores, the losses and the wins.
+    std::string scoreBar() const;
 };
 
 /// The parts of a `ScriptedPhone` that must be there before the game starts.
