@@ -32,10 +32,6 @@ int Form::number(const std::string& key, int least, int most) const {
     return value;
 }
 
-bool Form::isTrue(const std::string& key) const {
-    return has(key) && oneOf(key, {"true", "false"}) == "true";
-}
-
 Id Form::id(const std::string& key) const {
     const std::vector<Id> values = ids(key);
     checkField(key, values.size() == 1);
@@ -70,6 +66,11 @@ std::string Form::mail(const std::string& key) const {
 // The phone takes a shorter id for no link at all.
 std::string Form::socialId(const std::string& key) const {
     return spelledWith(key, "0123456789", 6, 32);
+}
+
+std::string Form::datetime(const std::string& key) const {
+    constexpr std::size_t length = std::string_view("2000-01-01 00:00:00").size();
+    return spelledWith(key, "0123456789- :", length, length);
 }
 
 std::string Form::spelledWith(const std::string& key, std::string_view characters, std::size_t least,

@@ -23,8 +23,10 @@ public:
     [[nodiscard]] std::string oneOf(const std::string& key, std::initializer_list<std::string_view> choices) const;
     [[nodiscard]] int number(const std::string& key, int least, int most) const;
     [[nodiscard]] bool flag(const std::string& key) const { return number(key, 0, 1) == 1; }
-    /// "true" or "false"; the phone leaves such a field out when it is false.
-    [[nodiscard]] bool isTrue(const std::string& key) const;
+    /// "true" or "false".
+    [[nodiscard]] bool truth(const std::string& key) const { return oneOf(key, {"true", "false"}) == "true"; }
+    /// The same, for a field that the phone leaves out when it is false.
+    [[nodiscard]] bool isTrue(const std::string& key) const { return has(key) && truth(key); }
     [[nodiscard]] Id id(const std::string& key) const;
     /// Joined by commas.
     [[nodiscard]] std::vector<Id> ids(const std::string& key) const;
@@ -34,6 +36,7 @@ public:
     [[nodiscard]] std::string userName(const std::string& key) const;
     [[nodiscard]] std::string mail(const std::string& key) const;
     [[nodiscard]] std::string socialId(const std::string& key) const;
+    [[nodiscard]] std::string datetime(const std::string& key) const;
 
 private:
     [[nodiscard]] std::string spelledWith(const std::string& key, std::string_view characters, std::size_t least,

@@ -87,7 +87,7 @@ enum class Role { Creator, Invited };
 /// The request that the call names: by the other player, or a multi-player one by its time.
 Game namedRequest(const Call& call, Id user, Kind kind, Role role) {
     const Id other = kind == Kind::TwoPlayer ? call.form.id("friendId") : 0;
-    const std::string askTime = kind == Kind::Multi ? call.form.text("askTime") : "";
+    const std::string askTime = kind == Kind::Multi ? call.form.datetime("askTime") : "";
     for (const Game& request : loadRequests(call.db, user)) {
         if (request.kind != kind) continue;
         if ((role == Role::Creator) != (request.creator().id == user)) continue;

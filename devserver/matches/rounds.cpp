@@ -13,6 +13,7 @@ using std::to_string;
 constexpr int mostPoints = 1'000'000;
 
 Game namedGame(const Call& call, Kind kind) {
+    checkField("version", !isDeprecated(call));
     if (const std::optional<Game> game = findStartedGame(call.db, call.form.id("gameId"), kind)) return *game;
     throw Refusal(Status::NotFound, "there is no such game");
 }
@@ -71,6 +72,8 @@ struct Turn {
     Id game;
     Id user;
     int round;
+    /// The side that the phone believes it plays. A multi-player game has none.
+    std::optional<bool> isOpponent;
 
     Turn(const Call& call, const std::string& roundKey)
         : game(call.form.id("gameId")), user(call.form.id("userId")), round(call.form.number(roundKey, 0, 1000)) {}
@@ -86,12 +89,14 @@ const char* objection(const Call& call, const Turn& turn, Kind kind) {
     const std::optional<Game> game = findStartedGame(call.db, turn.game, kind);
     const Player* player = identify(call) && game ? game->find(turn.user) : nullptr;
     if (!game || player == nullptr) return "denied";
+    if (turn.isOpponent) checkField("isOpponent", *turn.isOpponent == (player != &game->creator()));
     if (turn.round < player->playedRounds() && player->plays[turn.round].layout) return "already played";
     return game->mayPlay(*player, turn.round) ? nullptr : "denied";
 }
 
 Reply startRound(Kind kind, const Call& call) {
-    const Turn turn(call, "roundNum");
+    Turn turn(call, "roundNum");
+    if (kind == Kind::TwoPlayer) turn.isOpponent = call.form.flag("isOpponent");
     if (const char* body = objection(call, turn, kind)) return jsonReply(turn.answer(body));
     const bool firstStart = call.db.run("INSERT OR IGNORE INTO starts (game, user, round) VALUES (?, ?, ?)",
                                         {turn.game, turn.user, turn.round}) > 0;
@@ -113,10 +118,12 @@ json matchState(const Game& match, const Player& player) {
 }
 
 Reply updateRound(Kind kind, const Call& call) {
-    const Turn turn(call, "round");
+    Turn turn(call, "round");
+    if (kind == Kind::TwoPlayer) turn.isOpponent = call.form.truth("isOpponent");
     const int points = call.form.number("points", 0, mostPoints);
     const bool bingo = call.form.flag("isBingo");
     const std::string layout = call.form.text("diceString");
+    checkField("diceString", json::parse(layout, nullptr, false).is_array());
     if (const char* body = objection(call, turn, kind)) return jsonReply(turn.answer(body));
 
     call.db.run("INSERT INTO plays (game, user, round, played, points, bingo, layout) VALUES (?, ?, ?, ?, ?, ?, ?)",

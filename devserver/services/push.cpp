@@ -29,6 +29,7 @@ Reply relayPush(const Call& call) {
         call.form.oneOf("action", {"matchRequest", "roundIsPlayable", "updateMainMenu", "updateMatchOverview",
                                    "gameResultWon", "gameResultLost", "gameResultDraw", "gameResultSurrendered"});
     const std::string message = call.form.text("message");
+    std::ignore = call.form.truth("silent");
     const Row receiver = loadUser(call.db, requireOtherUser(call.db, sender, call.form.id("friendId")));
     if (receiver.has("deviceId")) call.pushes.send(receiver.text("deviceId"), action, message);
     return succeeded();

@@ -13,7 +13,10 @@ protected:
     json history(const Account& account) { return ask(account, "get_matches.php", {{"history", "true"}}); }
 
     json start(const Account& account, const std::string& game, int round) {
-        return ask(account, "start_round.php", {{"gameId", game}, {"roundNum", std::to_string(round)}})["Body"];
+        return ask(account, "start_round.php",
+                   {{"gameId", game},
+                    {"roundNum", std::to_string(round)},
+                    {"isOpponent", account.id == challenged ? "1" : "0"}})["Body"];
     }
 
     json statistics(const Account& account, const char* wordList, const char* special) {
@@ -59,7 +62,7 @@ TEST_F(Matches, ATwoPlayerMatchReachesHistoryStatisticsAndRanking) {
     EXPECT_EQ(start(bob, game, 1), "denied");
     EXPECT_TRUE(holds(ask(bob, "get_matches.php").at(0),
                       R"({"PlayerPlayedRounds":"0","OpponentPlayedRounds":"1","OrderCol":"1"})"));
-    EXPECT_TRUE(holds(get("get_rounds.php?gameId=" + game).decoded().at(0),
+    EXPECT_TRUE(holds(get("get_rounds.php?version=7&gameId=" + game).decoded().at(0),
                       R"({"Dices":"åååååååååååååååååååå","SpecialLevel":"0","ServerLevel":null,"PlayerTime":null,
                           "PlayerPoints":"0","PlayerDice":null,"OpponentPoints":"120","OpponentDice":"[0,[\"Å\",0,0]]"})"));
 
@@ -103,7 +106,7 @@ TEST_F(Matches, NobodyActsForAnother) {
     EXPECT_EQ(post(ann, "accept_match.php", dice(3, {{"friendId", bob.id}})).status, 404);
     EXPECT_EQ(post(bob, "accept_match.php", dice(2, {{"friendId", ann.id}})).status, 400);
     const std::string game = startMatch(ann, bob);
-    const json before = get("get_rounds.php?gameId=" + game).decoded();
+    const json before = get("get_rounds.php?version=7&gameId=" + game).decoded();
 
     for (const Account& intruder : {cid, Account{ann.id, cid.secret}}) {
         EXPECT_EQ(start(intruder, game, 0), "denied");
@@ -113,8 +116,27 @@ TEST_F(Matches, NobodyActsForAnother) {
         }
     }
     EXPECT_EQ(post(ann, "quit_surendered_game.php", {{"gameId", game}}).status, 403);
-    EXPECT_EQ(post(ann, "update_round.php", {{"gameId", game}, {"round", "0"}, {"points", "5x"}}).status, 400);
-    EXPECT_EQ(get("get_rounds.php?gameId=" + game).decoded(), before);
+    EXPECT_EQ(get("get_rounds.php?version=7&gameId=" + game).decoded(), before);
+}
+
+TEST_F(Matches, AMissingOrMalformedFieldChangesNothing) {
+    const std::string game = startMatch(ann, bob);
+    const Fields sound = submission(ann, game, 0, 5);
+    const std::pair<std::string, std::string> faults[]{{"gameId", "1,2"},     {"points", "5x"}, {"round", "-1"},
+                                                       {"diceString", "[0,"}, {"isBingo", "2"}, {"isOpponent", "0"},
+                                                       {"isOpponent", "true"}};
+    for (const auto& [key, value] : faults) {
+        Fields fields = sound;
+        fields[key] = value;
+        EXPECT_EQ(post(ann, "update_round.php", fields).status, 400) << key << '=' << value;
+        fields.erase(key);
+        EXPECT_EQ(post(ann, "update_round.php", fields).status, 400) << key;
+    }
+    EXPECT_EQ(post(bob, "start_round.php", {{"gameId", game}, {"roundNum", "0"}, {"isOpponent", "0"}}).status, 400);
+    EXPECT_EQ(post(ann, "multi_abort_match_request.php", {{"askTime", "noon"}}).status, 400);
+    EXPECT_EQ(get("get_rounds.php?gameId=" + game).status, 400);
+    EXPECT_EQ(start(bob, game, 0), "succeed");
+    EXPECT_EQ(ask(ann, "update_round.php", sound)["Body"], "succeed");
 }
 
 TEST_F(Matches, TheWinnerOfASurrenderMayPlayOnAndStaysTheWinner) {
@@ -125,7 +147,7 @@ TEST_F(Matches, TheWinnerOfASurrenderMayPlayOnAndStaysTheWinner) {
     EXPECT_TRUE(holds(history(bob).at(0), R"({"PlayerWon":"1","OpponentWon":"0"})"));
     EXPECT_TRUE(holds(ask(ann, "get_matches.php").at(0),
                       R"({"HistoryOpponent":"1","HistoryPlayer":"0","PlayerFinished":"0"})"));
-    EXPECT_TRUE(get("get_rounds.php?gameId=" + game).decoded()[1]["OpponentTime"].is_string());
+    EXPECT_TRUE(get("get_rounds.php?version=7&gameId=" + game).decoded()[1]["OpponentTime"].is_string());
 
     EXPECT_TRUE(holds(submit(ann, game, 0, 1), R"({"Body":"succeed","8":false})"));
     submit(ann, game, 1, 1);
@@ -160,7 +182,7 @@ TEST_F(Matches, AThreePlayerGameIsPlayedInStep) {
     post(cid, "multi_accept_match.php", acceptance);
 
     const std::string game = ask(cid, "get_matches.php").at(0)["GameId"];
-    const json players = get("multi_get_rounds.php?gameId=" + game).decoded();
+    const json players = get("multi_get_rounds.php?version=7&gameId=" + game).decoded();
     EXPECT_TRUE(holds(players[0][0], R"({"Dices5":"eeeeeeeeeeeeeeeeeeee","ServerLevel5":null})"));
     EXPECT_THAT(players[0][0]["SpecialLevel5"], AnyOf("1", "2", "3", "4"));
     EXPECT_TRUE(holds(players[2][4], R"({"PlayerId":"3","UserName":"cid","Points":"0","PlayTime":null,"Dices":null})"));

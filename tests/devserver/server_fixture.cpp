@@ -101,17 +101,22 @@ Answer ServerTest::challenge(const Account& from, const Account& to) {
 
 std::string ServerTest::startMatch(const Account& from, const Account& to) {
     challenge(from, to);
+    challenged = to.id;
     return ask(to, "accept_match.php", dice(3, {{"friendId", from.id}})).at("GameId");
+}
+
+Fields ServerTest::submission(const Account& account, const std::string& game, int round, int points) const {
+    return {{"gameId", game},
+            {"points", std::to_string(points)},
+            {"round", std::to_string(round)},
+            {"diceString", "[0,[\"Å\",0,0]]"},
+            {"isOpponent", account.id == challenged ? "true" : "false"},
+            {"isBingo", points >= 100 ? "1" : "0"}};
 }
 
 json ServerTest::submit(const Account& account, const std::string& game, int round, int points,
                         const std::string& prefix) {
-    return ask(account, prefix + "update_round.php",
-               {{"gameId", game},
-                {"points", std::to_string(points)},
-                {"round", std::to_string(round)},
-                {"diceString", "[0,[\"Å\",0,0]]"},
-                {"isBingo", points >= 100 ? "1" : "0"}});
+    return ask(account, prefix + "update_round.php", submission(account, game, round, points));
 }
 
 Fields ServerTest::dice(int rounds, Fields others) {

@@ -56,12 +56,15 @@ protected:
     Answer challenge(const Account& from, const Account& to);
     /// Three Swedish rounds in normal mode. Returns the game's id.
     std::string startMatch(const Account& from, const Account& to);
+    [[nodiscard]] Fields submission(const Account& account, const std::string& game, int round, int points) const;
     json submit(const Account& account, const std::string& game, int round, int points, const std::string& prefix = "");
     /// Round n has 20 of the nth letter from "å", "b", "c", "d" and "e".
     static Fields dice(int rounds, Fields others);
 
     const std::string password = std::string(64, 'a');
     const std::string token = std::string(64, 'b');
+    /// The id of the opponent in the match that was started last.
+    std::string challenged;
     std::filesystem::path folder;
     std::ostringstream terminal;
     std::unique_ptr<DevServer> server;

@@ -12,7 +12,8 @@ using testing::HasSubstr;
 class Services : public ServerTest {
 protected:
     void push(const Account& from, const Account& to, const std::string& message) {
-        post(from, "apn_test.php", {{"action", "matchRequest"}, {"message", message}, {"friendId", to.id}});
+        post(from, "apn_test.php",
+             {{"action", "matchRequest"}, {"message", message}, {"friendId", to.id}, {"silent", "false"}});
     }
 
     /// Returns once the server has begun to answer. The phone then hangs up, or waits for the rest.
