@@ -28,6 +28,10 @@ Form GameServer::signedForm(const Form& rest) const {
     return form;
 }
 
+Form GameServer::formAbout(FormField subject) const {
+    return {{"userId", app_.state.currentUser}, std::move(subject), {"personalSecret", app_.state.personalSecret}};
+}
+
 void GameServer::send(std::string_view endpoint, HttpRequest request, ReplyHandler onReply, RequestOptions options) {
     const unsigned serial = ++sent_;
     request.timeout = options.timeout;

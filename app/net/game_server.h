@@ -44,6 +44,8 @@ public:
 
     /// `userId` and `personalSecret`, as most bodies begin, and then the given fields.
     Form signedForm(const Form& rest = {}) const;
+    /// The other usual body: `userId`, whom or what the request is about, and `personalSecret`.
+    Form formAbout(FormField subject) const;
 
     void killAllNetworkRequests();
 

@@ -53,6 +53,8 @@ struct Layout {
     constexpr Size largeButton() const { return {buttonWidth_L, buttonHeight_M}; }
     /// Where most screens have their Back button.
     constexpr Rect backButton() const { return centredAbove(height - margin, {buttonWidth_M, buttonHeight_M}); }
+    /// And where those have it that leave room for the score bar.
+    constexpr Rect backButtonAboveBar() const { return centredAbove(height - margin - sbHeight, backButton().size()); }
     /// A square in a corner (`anchor::bottomRight`, say), one margin in from both edges.
     constexpr Rect corner(Point which, float side) const {
         return Rect::around(screen.inset(margin, margin).point(which), {side, side}, which);

@@ -20,11 +20,9 @@ std::string drawLetters(App& app, const RequestRow& request) {
 
 void postRequestAction(App& app, const RequestRow& request, RequestAction action, ReplyHandler onReply,
                        RequestOptions options) {
-    const State& state = app.state;
-    Form body{{"userId", state.currentUser},
-              request.isMultiplayer() ? FormField("askTime", request.AskTime)
-                                      : FormField("friendId", request.otherPlayer(state.currentUser)),
-              {"personalSecret", state.personalSecret}};
+    Form body = app.server.formAbout(request.isMultiplayer()
+                                         ? FormField("askTime", request.AskTime)
+                                         : FormField("friendId", request.otherPlayer(app.state.currentUser)));
     if (action == RequestAction::Accept || action == RequestAction::Start) {
         body.emplace_back("diceString", drawLetters(app, request));
         body.emplace_back("numLetters", smallBoardnrOfCells);

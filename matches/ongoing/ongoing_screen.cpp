@@ -10,8 +10,7 @@ namespace quibbix::matches {
 
 OngoingScreen::OngoingScreen(App& app) : Screen(app) {
     const float gap = 2 * layout.margin;
-    Rect back = layout.backButton();
-    back.y -= sbHeight;
+    const Rect back = layout.backButtonAboveBar();
     addButton(view(), back, tr("Back"), [this] { onBack(); });
     addImageButton(view(), {back.right() + gap, back.y, back.height, back.height}, "images/refresh.png",
                    [this] { refresh(); });

@@ -35,10 +35,8 @@ void surenderGame(App& app, const std::string& gameId) {
 }
 
 void removeAlreadyWonGame(App& app, const std::string& gameId) {
-    app.server.post(
-        "quit_surendered_game.php",
-        {{"userId", app.state.currentUser}, {"gameId", gameId}, {"personalSecret", app.state.personalSecret}},
-        [&app](const Reply&) { reloadLobby(app); }, {.quiet = true});
+    app.server.post("quit_surendered_game.php", app.server.formAbout({"gameId", gameId}),
+                    [&app](const Reply&) { reloadLobby(app); }, {.quiet = true});
 }
 
 }  // namespace quibbix::matches

@@ -15,10 +15,8 @@ void fetchFriendData(App& app) {
         state.currentFriendData = players->front();
         if (auto* screen = app.scenes.loaded<ViewedPlayerHooks>(app.scenes.currentName())) screen->friendDataIsSet();
     };
-    app.server.post(
-        "get_other_user.php",
-        {{"userId", state.currentUser}, {"otherUser", state.currentFriendId}, {"personalSecret", state.personalSecret}},
-        onReply, {.quiet = true});
+    app.server.post("get_other_user.php", app.server.formAbout({"otherUser", state.currentFriendId}), onReply,
+                    {.quiet = true});
 }
 
 }  // namespace quibbix::matches

@@ -24,7 +24,7 @@ ProfileScreen::ProfileScreen(App& app)
       table_(
           view().add<PersonalTable>(app, tableAboveBar(layout, friendButton_.box().bottom()), totals_, Whose::Other)),
       challengeButton_(addButton(view(), sideButtonAboveBar(layout), tr("Challenge"), [this] { challenge(); })) {
-    addButton(view(), backButtonAboveBar(layout), tr("Back"), [this] { onBack(); });
+    addButton(view(), layout.backButtonAboveBar(), tr("Back"), [this] { onBack(); });
 }
 
 void ProfileScreen::onWillShow(const SceneParams& /*params*/) {

@@ -6,7 +6,8 @@ namespace quibbix::stats {
 
 Form Relation::form(std::string_view key) const {
     const State& state = app_.state;
-    return aboutPlayer(state, key, state.currentFriendData ? state.currentFriendData->UserId : state.currentFriendId);
+    return app_.server.formAbout(
+        {key, state.currentFriendData ? state.currentFriendData->UserId : state.currentFriendId});
 }
 
 void Relation::setFriend(bool isFriend) {

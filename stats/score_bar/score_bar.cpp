@@ -106,19 +106,13 @@ float lossShare(const TotalsRecord& totals) {
     return decided > 0 ? static_cast<float>(std::clamp(totals.Losses / decided, 0.0, 1.0)) : 0.5F;
 }
 
-Rect backButtonAboveBar(const Layout& layout) {
-    Rect box = layout.backButton();
-    box.y -= sbHeight;
-    return box;
-}
-
 Rect sideButtonAboveBar(const Layout& layout) {
-    const Point corner{layout.width - layout.margin, backButtonAboveBar(layout).y};
+    const Point corner{layout.width - layout.margin, layout.backButtonAboveBar().y};
     return Rect::around(corner, {0.9F * buttonWidth_M, buttonHeight_M}, anchor::topRight);
 }
 
 Rect tableAboveBar(const Layout& layout, float top) {
-    return Rect{0, top, layout.width, backButtonAboveBar(layout).y - top}.inset(layout.margin, layout.margin);
+    return Rect{0, top, layout.width, layout.backButtonAboveBar().y - top}.inset(layout.margin, layout.margin);
 }
 
 }  // namespace quibbix::stats

@@ -28,8 +28,7 @@ void showScoreBar(App& app);
 /// How much of the bar is red, from 0 to 1.
 float lossShare(const TotalsRecord& totals);
 
-/// Where such a screen has its Back button, and the button to the right of it.
-Rect backButtonAboveBar(const Layout& layout);
+/// Where such a screen has the button to the right of Back.
 Rect sideButtonAboveBar(const Layout& layout);
 /// The room for a table from `top` down to those buttons.
 Rect tableAboveBar(const Layout& layout, float top);

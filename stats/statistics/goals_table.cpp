@@ -23,7 +23,7 @@ std::string describeGoal(const App& app, const AchievementRow& goal) {
 }  // namespace
 
 GoalsTable::GoalsTable(Stage& stage, App& app, const Rect& box)
-    : TableView(stage, box, [this](Node& row, std::size_t index) { drawRow(row, index); }), app_(app) {
+    : TableView(stage, box, [this](Node& row, std::size_t index) { onRowRenderLeft(row, index); }), app_(app) {
     for (const AchievementRow& goal : achievementsTable) {
         totalPoints_ += goal.points;
         if (app.state.goalArray.reached(goal.goal)) earnedPoints_ += goal.points;
@@ -35,7 +35,7 @@ void GoalsTable::readGoals() {
     setRows(rowTotal, rowHeight);
 }
 
-void GoalsTable::drawRow(Node& row, std::size_t index) {
+void GoalsTable::onRowRenderLeft(Node& row, std::size_t index) {
     addRowBackground(row, rowPosition(index, rowTotal));
     index == 0 ? drawProgress(row) : drawGoal(row, achievementsTable[index - 1]);
 }

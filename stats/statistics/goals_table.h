@@ -14,7 +14,7 @@ public:
     void readGoals();
 
 private:
-    void drawRow(Node& row, std::size_t index);
+    void onRowRenderLeft(Node& row, std::size_t index);
     void drawProgress(Node& row) const;
     void drawGoal(Node& row, const AchievementRow& goal);
 

@@ -1,7 +1,6 @@
 #include "stats/statistics/ranking_table.h"
 
 #include "app/ui/controls.h"
-#include "matches/service/viewed_player.h"
 #include "stats/totals/figures.h"
 
 namespace quibbix::stats {
@@ -17,13 +16,7 @@ constexpr Colour scoreColour = Colour::hex(0xFF804D);
 RankingTable::RankingTable(Stage& stage, App& app, const Rect& box, RequestOptions requestOptions)
     : TableView(stage, box, [this](Node& row, std::size_t index) { drawRow(row, index); }),
       app_(app),
-      requestOptions_(std::move(requestOptions)) {
-    onRowTap([this](std::size_t index) {
-        State& state = app_.state;
-        state.currentFriendId = playerAt(index).UserId;
-        if (state.currentFriendId != state.currentUser) matches::fetchFriendData(app_);
-    });
-}
+      requestOptions_(std::move(requestOptions)) {}
 
 void RankingTable::showSelected() {
     refill();

@@ -6,8 +6,7 @@
 
 namespace quibbix::stats {
 
-/// The global ranking or that of the friends, each fetched when it is first wanted. A tap on another player fetches
-/// that player's record.
+/// The global ranking or that of the friends, each fetched when it is first wanted.
 class RankingTable : public TableView {
 public:
     RankingTable(Stage& stage, App& app, const Rect& box, RequestOptions requestOptions);
@@ -15,6 +14,7 @@ public:
     void showSelected();
     void switchList();
     bool showsFriends() const { return selected_ == &friends_; }
+    const RankRow& playerAt(std::size_t index) const { return selected_->rows->at(index); }
 
 private:
     struct List {
@@ -24,7 +24,6 @@ private:
 
     void request(List& list);
     void refill();
-    const RankRow& playerAt(std::size_t index) const { return selected_->rows->at(index); }
     void drawRow(Node& row, std::size_t index) const;
 
     App& app_;

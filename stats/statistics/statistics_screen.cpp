@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/state/languages.h"
+#include "matches/service/viewed_player.h"
 #include "platform/display/shapes.h"
 #include "stats/score_bar/score_bar.h"
 
@@ -24,6 +25,7 @@ constexpr float tabHeight = 40;
 void StatisticsScreen::onWillShow(const SceneParams& /*params*/) {
     const bool returning = totals_ && scenes.previousName() == scene::profile;
     if (!returning) build();
+    awaitsPlayer_ = false;
     getGoalArray(app);
     goals_->readGoals();
     totals_->load(state.currentUser);
@@ -48,10 +50,11 @@ void StatisticsScreen::addTables() {
     goals_ = &pages.add<GoalsTable>(app, pager_->pageBox(Achievements));
     personal_ = &pages.add<PersonalTable>(app, pager_->pageBox(Personal), *totals_, Whose::Own);
     ranking_ = &pages.add<RankingTable>(app, pager_->pageBox(Ranking), requestOptions());
+    ranking_->onRowTap([this](std::size_t index) { visitProfile(ranking_->playerAt(index).UserId); });
 }
 
 void StatisticsScreen::addBottomRow() {
-    const Rect back = backButtonAboveBar(layout);
+    const Rect back = layout.backButtonAboveBar();
     addButton(view(), back, tr("Back"), [this] { onBack(); });
     sortGlobalButton_ = &addButton(view(), sideButtonAboveBar(layout), tr("Friends"), [this] {
         ranking_->switchList();
@@ -92,12 +95,23 @@ void StatisticsScreen::showPersonalValues() {
                     values.value_or(PersonalValues{.globSc = "", .totDays = "", .totDraws = ""}));
 }
 
+void StatisticsScreen::visitProfile(const std::string& playerId) {
+    state.currentFriendId = playerId;
+    awaitsPlayer_ = playerId != state.currentUser;
+    if (awaitsPlayer_) matches::fetchFriendData(app);
+}
+
+void StatisticsScreen::friendDataIsSet() {
+    // A slow record that an earlier screen asked for must not open a profile out of the blue.
+    if (awaitsPlayer_) app.go(scene::profile, Effect::SlideUp);
+}
+
 void StatisticsScreen::requestOwnRecord() {
     const auto onReply = [this](const Reply& reply) {
         const auto records = parseUserRecords(reply.text);
         if (records && !records->empty()) totals_->setRecord(records->front());
     };
-    server.post("get_other_user.php", aboutPlayer(state, "otherUser", state.currentUser),
+    server.post("get_other_user.php", server.formAbout({"otherUser", state.currentUser}),
                 personal_->whileAlive(onReply), requestOptions());
 }
 

@@ -14,7 +14,7 @@ class StatisticsScreen final : public Screen, public ViewedPlayerHooks {
 public:
     explicit StatisticsScreen(App& app) : Screen(app) {}
 
-    void friendDataIsSet() override { app.go(scene::profile, Effect::SlideUp); }
+    void friendDataIsSet() override;
 
 private:
     void onWillShow(const SceneParams& params) override;
@@ -28,10 +28,12 @@ private:
     void onTableShown(std::size_t table);
     void drawTabs(std::size_t chosen);
     void showPersonalValues();
+    void visitProfile(const std::string& playerId);
     void requestOwnRecord();
     RequestOptions requestOptions();
 
     std::optional<PlayerTotals> totals_;
+    bool awaitsPlayer_ = false;
     Node* tabs_ = nullptr;
     Pager* pager_ = nullptr;
     GoalsTable* goals_ = nullptr;

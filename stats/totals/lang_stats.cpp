@@ -13,7 +13,7 @@ std::optional<LangStatsRow> parseRow(const Fields& fields) {
     if (fields.text("Language").empty()) return std::nullopt;
     const auto number = [&](std::string_view key) { return fields.number(key).value_or(0); };
     LangStatsRow row{.Language = fields.text("Language"),
-                     .SpecialLevel = number("SpecialLevel") != 0,
+                     .SpecialLevel = number("SpecialLevel"),
                      .Use = number("Use") == 1,
                      .figures = {.Max3 = number("Max3"),
                                  .Max5 = number("Max5"),
@@ -61,7 +61,7 @@ TotalsRecord totalsOf(std::span<const LangStatsRow> rows, bool special) {
     TotalsRecord totals;
     int counted = 0;
     for (const LangStatsRow& row : rows) {
-        if (!row.Use || row.SpecialLevel != special || !mayCount(row)) continue;
+        if (!row.Use || !row.isOfMode(special) || !mayCount(row)) continue;
         addTo(totals, row.figures);
         ++counted;
     }
@@ -74,7 +74,7 @@ TotalsRecord totalsOf(std::span<const LangStatsRow> rows, bool special) {
 GraphData seriesOf(std::span<const LangStatsRow> rows, bool special) {
     GraphData series;
     for (const LangStatsRow& row : rows) {
-        if (row.SpecialLevel == special) series[row.Language] = row.figures.AvgArray;
+        if ((row.SpecialLevel != 0) == special) series[row.Language] = row.figures.AvgArray;
     }
     return series;
 }

@@ -16,9 +16,11 @@ inline constexpr std::string_view allLists = "all";
 /// A player's statistics in one word list and one mode.
 struct LangStatsRow {
     std::string Language;
-    bool SpecialLevel = false;
+    double SpecialLevel = 0;  ///< 0 is the normal mode and 1 the special one.
     bool Use = false;
     TotalsRecord figures;
+
+    bool isOfMode(bool special) const { return SpecialLevel == (special ? 1 : 0); }
 };
 
 /// Empty for a reply that holds no rows.

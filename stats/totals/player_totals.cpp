@@ -4,10 +4,6 @@
 
 namespace quibbix::stats {
 
-Form aboutPlayer(const State& state, std::string_view key, std::string_view playerId) {
-    return {{"userId", state.currentUser}, {key, playerId}, {"personalSecret", state.personalSecret}};
-}
-
 RequestOptions waitedFor() {
     return {.waiting = Waiting::CornerSpinner, .tracked = true, .timeout = 15s};
 }
@@ -19,7 +15,7 @@ void PlayerTotals::load(std::string_view playerId) {
         rows_ = std::move(rows);
         updateTotData();
     };
-    app_.server.post("get_all_lang_stats.php", aboutPlayer(app_.state, "otherUser", playerId),
+    app_.server.post("get_all_lang_stats.php", app_.server.formAbout({"otherUser", playerId}),
                      loading_.emplace().whileAlive(onReply), {.quiet = true});
 }
 
@@ -52,7 +48,7 @@ bool PlayerTotals::isExcludedByViewer(WordList list) const {
 
 bool PlayerTotals::isCounted(WordList list) const {
     const auto leftOut = [&](const LangStatsRow& row) {
-        return row.Language == entryOf(list).key && row.SpecialLevel == special_ && !row.Use;
+        return row.Language == entryOf(list).key && row.isOfMode(special_) && !row.Use;
     };
     return !isExcludedByViewer(list) && std::ranges::none_of(rows_, leftOut);
 }

@@ -9,9 +9,6 @@
 
 namespace quibbix::stats {
 
-/// The body of a request about one player.
-Form aboutPlayer(const State& state, std::string_view key, std::string_view playerId);
-
 /// How a screen waits for a record or a ranking.
 RequestOptions waitedFor();
 

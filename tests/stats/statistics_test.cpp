@@ -195,6 +195,17 @@ TEST_F(Statistics, LateRepliesDoNotReachTheNextScreen) {
     EXPECT_EQ(phone.takeAlert(), "");
 }
 
+TEST_F(Statistics, ARecordThatAnEarlierVisitAskedForOpensNoProfile) {
+    phone.openStatistics();
+    showTable("Ranking");
+    phone.reply("get_global_rank.php", globalRanking);
+    phone.choose("1: bob");
+    phone.choose("Back");
+    phone.enter(scene::statistics);
+    phone.reply("get_other_user.php", recordOf("2", "bob"));
+    EXPECT_EQ(phone.scene(), scene::statistics);
+}
+
 TEST_F(Statistics, GoalsGoByTheirNumbersAndAreSharedOnlyInASocialSession) {
     State& state = phone.state();
     state.goalArray.flags.resize(39);

@@ -9,9 +9,10 @@ namespace {
 using testing::ElementsAre;
 
 TEST(Totals, KeepTheBestScoresAndSumTheRestOfTheRowsThatCount) {
-    const auto rows = parseLangStats(jsonArray({statsRow("twl", 0, 1000), statsRow("sowpods", 0, 4, "10,,20,30"),
-                                                statsRow("sowpods", 1, 20, "7"), statsRow("saolNonStrict", 0, 3, "20"),
-                                                statsRow("nsfOrdlisten", 0, 500, "9", 0), statsRow("all", 0, 2000)}));
+    const auto rows = parseLangStats(
+        jsonArray({statsRow("twl", 0, 1000), statsRow("sowpods", 0, 4, "10,,20,30"), statsRow("sowpods", 1, 20, "7"),
+                   statsRow("saolNonStrict", 0, 3, "20"), statsRow("nsfOrdlisten", 0, 500, "9", 0),
+                   statsRow("all", 0, 2000), statsRow("sowpods", 2, 300, "7")}));
 
     const TotalsRecord normal = totalsOf(rows, false);
     EXPECT_THAT((std::array{normal.Max3, normal.Max5, normal.Max10}), ElementsAre(104, 204, 304));
