@@ -37,11 +37,12 @@ void GameServer::send(std::string_view endpoint, HttpRequest request, ReplyHandl
     request.timeout = options.timeout;
     showWaiting(options.waiting, true);
 
-    auto finish = [this, serial, options, endpoint = std::string(endpoint),
+    auto finish = [this, serial, options, spinnerLoads = app_.util.spinnerLoads(), endpoint = std::string(endpoint),
                    onReply = std::move(onReply)](const HttpResponse& response) {
         currentNetworkRequests_.erase(serial);
+        // A screen that has gone must not leave its spinner turning, nor end that of the next.
+        if (!onReply.abandoned() || spinnerLoads == app_.util.spinnerLoads()) showWaiting(options.waiting, false);
         if (onReply.abandoned()) return;
-        showWaiting(options.waiting, false);
         if (!response.failed) return onReply.deliver({response.status, response.body});
 
         logLine("{} failed", endpoint);

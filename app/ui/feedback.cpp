@@ -59,6 +59,7 @@ Subscription Feedback::cancelOnBackKey(void (Feedback::*hide)()) {
 void Feedback::loadSpinner() {
     app_.platform.stage.touches().cancelAll();
     waiting_.setVisible(true);
+    ++spinnerLoads_;
     spinner_->start();
     spinnerKey_ = cancelOnBackKey(&Feedback::unLoadSpinner);
 }
@@ -70,6 +71,7 @@ void Feedback::unLoadSpinner() {
 }
 
 void Feedback::loadCornerSpinner() {
+    ++spinnerLoads_;
     cornerSpinner_->start();
     cornerKey_ = cancelOnBackKey(&Feedback::unLoadCornerSpinner);
 }

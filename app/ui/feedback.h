@@ -21,6 +21,8 @@ public:
     void unLoadSpinner();
     void loadCornerSpinner();
     void unLoadCornerSpinner();
+    /// How often a spinner has been asked for, by which a caller can tell that the one showing is still its own.
+    unsigned spinnerLoads() const { return spinnerLoads_; }
 
     void showPopText(std::string text, Millis time);
 
@@ -35,6 +37,7 @@ private:
     Spinner* spinner_ = nullptr;
     Spinner* cornerSpinner_ = nullptr;
     Node* toast_ = nullptr;
+    unsigned spinnerLoads_ = 0;
     Subscription spinnerKey_;
     Subscription cornerKey_;
     Subscription sceneChanges_;

@@ -1,7 +1,8 @@
 #include "platform/input/touch_router.h"
 
+#include <algorithm>
 #include <ranges>
-#include <vector>
+#include <span>
 
 #include "platform/display/node.h"
 
@@ -59,43 +60,59 @@ void TouchRouter::begin(const Touch& touch) {
     for (const Weak<Node>& node : nodesUnder(touch.point, root_)) {
         if (!node || !ask(node->touchHandler_, touch)) continue;
         if (!node) return;
+        Contact contact{node, {}, touch};
         for (Node* above = node->parent(); above; above = above->parent()) {
-            ask(above->interceptor_, touch);
+            if (above->interceptor_) contact.watchers.emplace_back(*above);
         }
-        contacts_[touch.finger] = {node, touch};
-        if (cancellations_ != cancellationsBefore) carryOn({node, cancelled(touch)});
+        for (const Weak<Node>& watcher : contact.watchers) {
+            if (watcher) ask(watcher->interceptor_, touch);
+        }
+        contacts_[touch.finger] = contact;
+        if (cancellations_ != cancellationsBefore) cancel(contact);
         return;
     }
 }
 
 void TouchRouter::carryOn(Contact contact) {
-    Node* target = contact.target.get();
-    if (!target || !isOnShow(target)) contact.last.phase = TouchPhase::Cancelled;
+    if (!isOnShow(contact.target.get())) contact.last.phase = TouchPhase::Cancelled;
     const Touch touch = contact.last;
     if (touch.over()) {
         contacts_.erase(touch.finger);
     } else {
         contacts_[touch.finger] = contact;
     }
-    if (!target) return;
 
-    for (Node* above = target->parent(); above; above = above->parent()) {
-        if (!ask(above->interceptor_, touch) || touch.over()) continue;
-        for (Node* below = target->parent(); below && below != above; below = below->parent()) {
-            ask(below->interceptor_, cancelled(touch));
-        }
-        ask(target->touchHandler_, cancelled(touch));
-        target = above;
-        contacts_[touch.finger].target = *target;
+    for (const auto watchers = contact.watchers; const Weak<Node>& watcher : watchers) {
+        if (!watcher || !ask(watcher->interceptor_, touch) || touch.over()) continue;
+        if (watcher) handOver(contact, *watcher.get());
+        // A handler may have ended every touch.
+        if (!contacts_.contains(touch.finger)) return;
     }
-    ask(target->touchHandler_, touch);
+    if (contact.target) ask(contact.target->touchHandler_, touch);
+}
+
+void TouchRouter::handOver(Contact& contact, Node& watcher) {
+    const Contact before = contact;
+    const auto place = std::ranges::find(before.watchers, &watcher, &Weak<Node>::get);
+    contact.target = watcher;
+    contact.watchers.assign(std::next(place), before.watchers.end());
+    if (const auto held = contacts_.find(contact.last.finger); held != contacts_.end()) held->second = contact;
+
+    for (const Weak<Node>& inner : std::span(before.watchers.begin(), place)) {
+        if (inner) ask(inner->interceptor_, cancelled(before.last));
+    }
+    if (before.target) ask(before.target->touchHandler_, cancelled(before.last));
+}
+
+void TouchRouter::cancel(Contact contact) {
+    contact.last.phase = TouchPhase::Cancelled;
+    carryOn(std::move(contact));
 }
 
 void TouchRouter::cancelAll() {
     ++cancellations_;
     while (!contacts_.empty()) {
-        const Contact& contact = contacts_.begin()->second;
-        carryOn({contact.target, cancelled(contact.last)});
+        cancel(contacts_.begin()->second);
     }
 }
 

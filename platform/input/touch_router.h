@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "platform/core/lifetime.h"
 #include "platform/input/events.h"
@@ -24,11 +25,16 @@ public:
 private:
     struct Contact {
         Weak<Node> target;
+        /// The target's intercepting ancestors, nearest first. They see the touch out even if the target goes.
+        std::vector<Weak<Node>> watchers;
         Touch last;
     };
 
     void begin(const Touch& touch);
     void carryOn(Contact contact);
+    void cancel(Contact contact);
+    /// Gives the touch to the watcher that intercepted it, and cancels it for the nodes inside that one.
+    void handOver(Contact& contact, Node& watcher);
 
     Node& root_;
     std::map<int, Contact> contacts_;

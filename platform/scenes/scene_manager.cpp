@@ -41,10 +41,7 @@ void SceneManager::showOverlay(std::string_view name, Modality modality, SceneCh
     if (!isDefined(name)) return logLine("there is no overlay named '{}'", name);
     pending_.emplace_back([this, name = std::string(name), modality, change = std::move(change)] {
         closeOverlay(Effect::None, 0ms);
-        if (modality == Modality::Modal) {
-            stage_.touches().cancelAll();
-            stage_.keyboard().dismiss();
-        }
+        if (modality == Modality::Modal) withdrawInput();
         overlay_ = name;
         modality_ = modality;
         Scene& overlay = bringIn(name, Layer::Overlay, change.params);
@@ -100,16 +97,11 @@ Scene& SceneManager::bringIn(const std::string& name, Layer layer, const ScenePa
 }
 
 void SceneManager::changeScene(const std::string& name, const SceneChange& change) {
-    // What the scene that is cut short asks for on arriving comes before this change.
     if (sceneMove_.running()) {
-        auto later = std::exchange(pending_, {});
         sceneMove_.finish();
-        settle();
-        pending_ = std::move(later);
-        return changeScene(name, change);
+        return go(name, change);
     }
-    stage_.touches().cancelAll();
-    stage_.keyboard().dismiss();
+    withdrawInput();
     changeListeners_.notify();
     Scene* leaving = find(current_);
     if (name != current_) previous_ = current_;
@@ -130,6 +122,7 @@ void SceneManager::closeOverlay(Effect effect, Millis time) {
     overlayMove_.finish();
     Scene* const overlay = find(overlay_);
     if (!overlay) return;
+    if (modality_ == Modality::Modal) withdrawInput();
     overlayLeaving_ = true;
     overlay->onWillLeave();
     start(overlayMove_, effect, time, overlay, nullptr, [this, overlay] {
@@ -156,7 +149,10 @@ void SceneManager::start(Move& move, Effect effect, Millis time, Scene* leaving,
         poseViews(effect, done, from, to);
         if (done < 1) return;
         move.frames.cancel();
-        pending_.emplace_front([&move] { move.finish(); });
+        // By then it may have been cut short, and another be under way.
+        pending_.emplace_front([&move] {
+            if (!move.frames.active()) move.finish();
+        });
     });
 }
 
@@ -169,11 +165,17 @@ void SceneManager::destroy(const std::string& name) {
 
 void SceneManager::settle() {
     while (!pending_.empty()) {
-        const Action step = std::move(pending_.front());
-        pending_.pop_front();
-        step();
+        // What a step's life events ask for comes before the steps that were waiting.
+        auto waiting = std::exchange(pending_, {});
+        waiting.front()();
+        std::move(std::next(waiting.begin()), waiting.end(), std::back_inserter(pending_));
     }
     updateShields();
+}
+
+void SceneManager::withdrawInput() {
+    stage_.touches().cancelAll();
+    stage_.keyboard().dismiss();
 }
 
 void SceneManager::updateShields() {

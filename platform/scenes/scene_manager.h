@@ -90,6 +90,7 @@ private:
     void changeScene(const std::string& name, const SceneChange& change);
     void closeOverlay(Effect effect, Millis time);
     void destroy(const std::string& name);
+    void withdrawInput();
     void updateShields();
 
     Stage& stage_;

@@ -40,8 +40,8 @@ float ScrollView::withinEnds(float position) const {
 }
 
 void ScrollView::setContentHeight(float height) {
-    contentHeight_ = height;
-    if (!drag_ && contentPosition() < endPosition()) scrollTo(endPosition());
+    const bool shrank = height < std::exchange(contentHeight_, height);
+    if ((shrank || !drag_) && contentPosition() < endPosition()) scrollTo(endPosition());
 }
 
 void ScrollView::moveContent(float position) {
@@ -52,6 +52,7 @@ void ScrollView::moveContent(float position) {
 void ScrollView::scrollTo(float position, Millis time) {
     motion_.cancel();
     velocity_ = 0;
+    if (drag_ && time <= 0ms) drag_->startPosition = position - drag_->travel;
     if (time <= 0ms || position == contentPosition()) return moveContent(position);
     Timers& timers = stage().timers();
     motion_ = timers.everyFrame([this, &timers, position, time, from = contentPosition(), start = timers.now()] {
@@ -62,8 +63,7 @@ void ScrollView::scrollTo(float position, Millis time) {
 }
 
 void ScrollView::grab(const Touch& touch) {
-    // The same finger again means that its last touch ended on a row that was gone by then.
-    if (drag_ && drag_->finger != touch.finger && drag_->scrolling) return;
+    if (drag_ && drag_->scrolling) return;
     caughtInFlight_ = std::abs(velocity_) > inFlight;
     velocity_ = 0;
     if (!locked_) motion_.cancel();
@@ -103,7 +103,8 @@ void ScrollView::follow(const Touch& touch) {
         drag_->lastY = touch.point.y;
         drag_->lastTime = touch.time;
     }
-    const float wanted = drag_->startPosition + touch.travel().y;
+    drag_->travel = touch.travel().y;
+    const float wanted = drag_->startPosition + drag_->travel;
     moveContent(std::lerp(withinEnds(wanted), wanted, giveAtTheEnds));
 }
 

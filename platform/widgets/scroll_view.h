@@ -39,6 +39,7 @@ private:
         bool scrolling = false;
         float lastY = 0;
         Millis lastTime{};
+        float travel = 0;
     };
 
     void grab(const Touch& touch);

@@ -74,6 +74,21 @@ TEST_F(RequestFrame, TheCrossTheBackKeyAndASuspendCancelTrackedRequestsOnly) {
     }
 }
 
+TEST_F(RequestFrame, AReplyThatNobodyWaitsForEndsItsOwnSpinnerButNotALaterOne) {
+    Node& gone = phone.platform().stage.layer(Layer::Scenes).add();
+    const ReplyHandler orphan = gone.whileAlive([](const Reply&) {});
+    gone.remove();
+    const auto spinsAfter = [&](const Action& meanwhile) {
+        server.post("a.php", {}, orphan, {.waiting = Waiting::CornerSpinner});
+        meanwhile();
+        phone.net.reply("a.php", "");
+        phone.wait(0ms);
+        return phone.sees("images/spinner.png");
+    };
+    EXPECT_FALSE(spinsAfter([] {}));
+    EXPECT_TRUE(spinsAfter([this] { phone.app().util.loadCornerSpinner(); }));
+}
+
 TEST(Feedback, AnEarlierToastsTimeHidesALaterOneAndABadgeTellsItsTier) {
     ScriptedPhone phone;
     Feedback& util = phone.app().util;

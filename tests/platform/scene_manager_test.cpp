@@ -96,6 +96,26 @@ TEST_F(Scenes, AChangeDuringATransitionEndsItFirst) {
                                         "b left", "a shown"));
 }
 
+TEST_F(Scenes, WhatASceneAsksForComesBeforeTheNextChange) {
+    scenes.preload("b");
+    happened();
+    scenes.loaded<Diarist>("b")->whenShown = [this] { scenes.showOverlay("bar", Modality::Modal); };
+    scenes.go("b");
+    scenes.go("c");
+    happened();
+    EXPECT_THAT(box.texts(), ElementsAre("c"));
+}
+
+TEST_F(Scenes, AFingerLeftOnAnOverlayDoesNothingOnceItIsLeaving) {
+    scenes.showOverlay("bar", Modality::Modal);
+    happened();
+    box.touch(TouchPhase::Began, 1, {10, 300});
+    scenes.hideOverlay(Effect::Fade, 800ms);
+    EXPECT_THAT(happened(), ElementsAre("bar willLeave"));
+    box.touch(TouchPhase::Ended, 1, {10, 300});
+    EXPECT_THAT(happened(), IsEmpty());
+}
+
 TEST_F(Scenes, ARemovedSceneFinishesItsSlideAndThenNothingOfItRuns) {
     scenes.loaded<Diarist>("a")->after(2s, [this] { log.emplace_back("timer"); });
     scenes.go("b", {Effect::SlideRight, 800ms});

@@ -96,6 +96,41 @@ TEST_F(List, AControlInARowKeepsATapButLosesADrag) {
     EXPECT_TRUE(tapped.empty());
 }
 
+TEST_F(List, AFingerWhoseControlIsReloadedAwayStillScrollsAndLetsGo) {
+    box.touch(Began, 1, {280, 200});
+    table.reload();
+    box.touch(Moved, 1, {280, 300});
+    EXPECT_EQ(table.contentPosition(), 50);
+    box.touch(Ended, 1, {280, 300});
+
+    // This one stops the list on its way back.
+    box.touch(Began, 2, {280, 210});
+    table.reload();
+    box.touch(Ended, 2, {280, 210});
+    box.wait(400ms);
+    EXPECT_EQ(table.contentPosition(), 0);
+    EXPECT_TRUE(tapped.empty());
+}
+
+TEST_F(List, ThatShrinksUnderAFingerStaysInViewAndIsDraggedOnFromThere) {
+    table.scrollTo(-8000);
+    box.touch(Began, 1, {50, 200});
+    box.touch(Moved, 1, {50, 180});
+    table.setRows(10, 40);
+    EXPECT_EQ(table.contentPosition(), -200);
+    box.touch(Moved, 1, {50, 210});
+    EXPECT_EQ(table.contentPosition(), -170);
+}
+
+TEST_F(List, DoesNotTakeOverATouchThatTheControlsCancellingEnded) {
+    auto& button = table.content().add<Button>(Rect{0, 0, 100, 40}, ButtonStyle{}, "Go", Action{});
+    button.onCancel([this] { box.platform().alerts.show({"Title", "Message", {"Ok"}}); });
+    box.touch(Began, 1, {50, 120});
+    box.touch(Moved, 1, {50, 220});
+    box.system(SystemEvent::Suspend);
+    EXPECT_EQ(table.contentPosition(), 0);
+}
+
 TEST_F(List, CoastsWhenThrownBouncesFromAnEndAndThenRests) {
     box.touch(Began, 1, {50, 110});
     box.touch(Moved, 1, {50, 230});
