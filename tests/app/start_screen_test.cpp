@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "tests/support/phone.h"
+#include "tests/support/round_play.h"
 
 namespace quibbix {
 namespace {
@@ -75,8 +75,8 @@ TEST(PracticeDialog, StartsTheRoundThatWasSetUp) {
     const struct {
         bool special;
         bool triple;
-        const char* seconds;
-    } cases[] = {{true, false, "90"}, {true, true, "270"}, {false, false, "45"}, {false, true, "135"}};
+        int seconds;
+    } cases[] = {{true, false, 90}, {true, true, 270}, {false, false, 45}, {false, true, 135}};
     for (const auto& [special, triple, seconds] : cases) {
         ScriptedPhone phone;
         // Only the word list outlives a closed dialog.
@@ -90,9 +90,8 @@ TEST(PracticeDialog, StartsTheRoundThatWasSetUp) {
         if (!special) phone.tap(phone.item("Special mode").box.centre() + Point{0, 28});
         if (triple) phone.tap("3x time");
         phone.choose("PLAY");
-        phone.wait(2s);
-        EXPECT_EQ(phone.scene(), scene::game);
-        EXPECT_TRUE(phone.sees(seconds)) << seconds;
+        startRound(phone);
+        EXPECT_TRUE(phone.sees(std::to_string(seconds - 1))) << "in the first of " << seconds << " seconds";
         EXPECT_EQ(phone.state().specialLevel, special ? std::optional(0) : std::nullopt);
         EXPECT_EQ(phone.state().currentWordList, WordList::NsfOrdlisten);
     }
