@@ -39,6 +39,11 @@ Image& addUnderline(Node& parent, float y) {
     return line;
 }
 
+void addRim(Node& box, Colour colour) {
+    constexpr float overhang = 3.5F;
+    box.add<Image>("images/rim.png", box.localBox().inset(-overhang, -overhang), artSlice).setTint(colour);
+}
+
 RowPosition rowPosition(std::size_t index, std::size_t count) {
     if (count == 1) return RowPosition::Alone;
     if (index == 0) return RowPosition::First;

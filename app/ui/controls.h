@@ -23,6 +23,9 @@ Button& addImageButton(Node& parent, const Rect& box, std::string_view image, Ac
 /// The glowing divider, its centre at that height.
 Image& addUnderline(Node& parent, float y);
 
+/// Rounds off a square box with a rim around it.
+void addRim(Node& box, Colour colour);
+
 enum class RowPosition { First, Middle, Last, Alone };
 
 RowPosition rowPosition(std::size_t index, std::size_t count);

@@ -17,6 +17,7 @@ Dialog::Dialog(Stage& stage, App& app, const DialogOptions& options) : Node(stag
 
     const Size size{options.box.width * app.layout.width, options.box.height * app.layout.height};
     panel_ = &add<Image>(boxBackground, Rect::around(app.layout.centre, size));
+    if (size.width > 0) addRim(*panel_, colour::deepTeal);
     panel_->onTap([&app] { app.hideKeyboard(); });
 
     keys_ = stage.keyboard().onKey([this](const KeyEvent& event) {

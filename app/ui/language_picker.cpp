@@ -5,6 +5,17 @@
 #include "platform/widgets/table_view.h"
 
 namespace quibbix {
+namespace {
+
+constexpr float rowHeight = 36;
+
+/// A watermark, in the room that the few languages leave.
+void addGlobe(Node& panel, const Rect& room) {
+    const float side = 0.7F * room.height;
+    panel.add<Image>("images/globe.png", Rect::around(room.centre(), {side, side}));
+}
+
+}  // namespace
 
 LanguagePicker::LanguagePicker(Stage& stage, App& app, LanguageChoice choice)
     : Dialog(stage, app, {.box = {0.8F, 0.5F}, .closesOnTouchOutside = choice.closesOnTouchOutside}),
@@ -16,17 +27,19 @@ LanguagePicker::LanguagePicker(Stage& stage, App& app, LanguageChoice choice)
         drawChoiceRow(row, margin, rowPosition(index, choice_.count), language.image, std::string(language.name), 18,
                       index == choice_.chosen);
     });
-    table.setRows(choice_.count, 36);
+    table.setRows(choice_.count, rowHeight);
     table.setLocked(true);
     table.onRowTap([this, &table](std::size_t index) {
         choice_.chosen = index;
         choice_.onPick(index);
         table.reload();
     });
-    addBottomButton("Close", [this] {
+    const Button& closeButton = addBottomButton("Close", [this] {
         close();
         if (choice_.onCloseButton) choice_.onCloseButton();
     });
+    const float rowsEnd = box.y + rowHeight * static_cast<float>(choice_.count);
+    addGlobe(panel(), {box.x, rowsEnd, box.width, closeButton.box().y - rowsEnd});
 }
 
 LanguageChoice menuLanguageChoice(App& app) {

@@ -28,6 +28,8 @@ inline constexpr std::string_view roundButtonClicked = "images/roundButtonClicke
 namespace colour {
 inline constexpr Colour accent = Colour::hex(0xFF9700);
 inline constexpr Colour pale = Colour::hex(0xBFE3E6);
+inline constexpr Colour cream = Colour::hex(0xFBF6EA);
+inline constexpr Colour night = Colour::hex(0x0C2C31);
 inline constexpr Colour deepTeal = Colour::hex(0x0E5760);
 }  // namespace colour
 

@@ -1,6 +1,7 @@
 #include "app/ui/word_list_chooser.h"
 
 #include "app/ui/controls.h"
+#include "platform/widgets/table_view.h"
 
 namespace quibbix {
 namespace {
@@ -12,17 +13,18 @@ void rowRenderWordList(const App& app, Node& row, const WordListEntry& entry) {
 
 }  // namespace
 
-WordListChooser::WordListChooser(Stage& stage, App& app, const Rect& box)
-    : TableView(stage, box,
-                [&app](Node& row, std::size_t index) { rowRenderWordList(app, row, wordListsList[index]); }) {
+WordListChooser::WordListChooser(Stage& stage, App& app, const Rect& box) : Node(stage, box) {
+    auto& table = add<TableView>(
+        localBox(), [&app](Node& row, std::size_t index) { rowRenderWordList(app, row, wordListsList[index]); });
     std::vector<float> heights(wordListsList.size());
     std::ranges::transform(wordListsList, heights.begin(), [](auto& entry) { return entry.listed ? rowHeight : 0; });
-    setRows(heights);
-    setLocked(box.height >= fullHeight);
-    onRowTap([this, &app](std::size_t index) {
+    table.setRows(heights);
+    table.setLocked(box.height >= fullHeight);
+    table.onRowTap([&table, &app](std::size_t index) {
         app.state.currentWordList = wordListsList[index].list;
-        reload();
+        table.reload();
     });
+    addRim(*this, colour::cream);
 }
 
 }  // namespace quibbix

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "app/app.h"
-#include "platform/widgets/table_view.h"
 
 namespace quibbix {
 
 /// The listed word lists, with a dot on `currentWordList`, which a tap sets.
-class WordListChooser : public TableView {
+class WordListChooser : public Node {
 public:
     static constexpr float rowHeight = 30;
     /// With all its rows in view.

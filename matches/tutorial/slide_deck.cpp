@@ -5,6 +5,7 @@
 #include "app/ui/layout.h"
 #include "matches/tutorial/tutorial_texts.h"
 #include "platform/display/image.h"
+#include "platform/display/shapes.h"
 
 namespace quibbix::matches {
 namespace {
@@ -13,13 +14,19 @@ constexpr std::size_t lastSlide = slideCount - 1;
 constexpr float swipeThreshold = 20;
 constexpr Millis springBackTime = 200ms;
 
+/// Dice must stay square. Where the frame is wider than the drawing, the drawing's ground fills the rest.
+void addSlide(Node& strip, std::size_t slide, const Rect& frame) {
+    strip.add<Rectangle>(frame, colour::night, 8.F);
+    auto& drawing = strip.add<Image>(fmt::format("images/intro/{}.png", slide + 1), frame.centre());
+    if (drawing.found()) drawing.setScale(frame.height / drawing.size().height);
+}
+
 }  // namespace
 
 SlideDeck::SlideDeck(Stage& stage, const Rect& frame, float gap, std::function<void(std::size_t)> onTurn)
     : Container(stage, frame), pitch_(frame.width + gap), strip_(add()), onTurn_(std::move(onTurn)) {
     for (std::size_t slide = 0; slide < slideCount; ++slide) {
-        strip_.add<Image>(fmt::format("images/intro/{}.png", slide + 1),
-                          Rect{pitch_ * static_cast<float>(slide), 0, frame.width, frame.height});
+        addSlide(strip_, slide, {pitch_ * static_cast<float>(slide), 0, frame.width, frame.height});
     }
 }
 

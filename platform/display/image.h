@@ -16,6 +16,7 @@ public:
     /// False when the file is missing or no image; nothing is drawn then.
     bool found() const { return picture_->size.width > 0; }
 
+    const std::string& path() const { return picture_->path; }
     /// The box stays.
     void setPath(std::string_view path);
     void setTint(Colour tint) { change(look_.tint, tint); }

@@ -26,6 +26,8 @@ public:
     Text(Stage& stage, std::string text, Point position, const TextStyle& style = {});
 
     const std::string& text() const { return text_; }
+    /// True when not all of it fits, even in the smallest type.
+    bool isShortened() const { return layout_.shortened; }
     void setText(std::string text);
     void setColour(Colour colour) { change(style_.colour, colour); }
 

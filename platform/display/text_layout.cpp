@@ -41,7 +41,9 @@ void addParagraph(Graphics& graphics, TextLayout& layout, std::string_view text,
     } while (!text.empty());
 }
 
-void shorten(Graphics& graphics, TextLine& line, Font font, float width) {
+void shorten(Graphics& graphics, TextLayout& layout, TextLine& line, float width) {
+    const Font font = layout.font;
+    layout.shortened = true;
     const float room = width - graphics.textWidth(ellipsis, font);
     line.text = std::string(fittingStart(graphics, line.text, font, room)).append(ellipsis);
     line.width = graphics.textWidth(line.text, font);
@@ -82,10 +84,10 @@ TextLayout fitText(Graphics& graphics, std::string_view text, Font font, float w
     }
     if (tooHigh(layout) && layout.lines.size() > 1) {
         layout.lines.resize(std::max<std::size_t>(1, static_cast<std::size_t>(limit.height / font.lineHeight())));
-        shorten(graphics, layout.lines.back(), font, wrapWidth > 0 ? wrapWidth : layout.width());
+        shorten(graphics, layout, layout.lines.back(), wrapWidth > 0 ? wrapWidth : layout.width());
     }
     for (TextLine& line : layout.lines) {
-        if (tooWide(line.width)) shorten(graphics, line, font, limit.width);
+        if (tooWide(line.width)) shorten(graphics, layout, line, limit.width);
     }
     return layout;
 }

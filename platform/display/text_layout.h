@@ -16,6 +16,7 @@ struct TextLine {
 struct TextLayout {
     Font font;
     std::vector<TextLine> lines;
+    bool shortened = false;  ///< A line ends in an ellipsis.
 
     float width() const;
     float height() const { return static_cast<float>(lines.size()) * font.lineHeight(); }

@@ -1,5 +1,6 @@
 #include "settings/dialogs/support_dialogs.h"
 
+#include "app/ui/controls.h"
 #include "platform/system/openers.h"
 #include "platform/widgets/web_popup.h"
 #include "settings/dialogs/dialog_box.h"
@@ -9,7 +10,9 @@ namespace quibbix::settings {
 void openHelp(App& app) {
     const Rect box = Rect::around(app.layout.centre, app.layout.screen.size() * 0.8F);
     const auto* const page = app.state.currentLang == MenuLanguage::Swedish ? "helpSwe.html" : "helpEng.html";
-    openDialog(app, DialogOptions{}).add<WebPopup>(box, app.platform.files, page);
+    Node& sheet = openDialog(app, DialogOptions{}).add(box);
+    sheet.add<WebPopup>(sheet.localBox(), app.platform.files, page);
+    addRim(sheet, colour::cream);
 }
 
 void openContactDialog(App& app) {
