@@ -140,7 +140,7 @@ inline constexpr TextEntry lang[] = {
     // Round summary
     {"Green letters: ", "Gröna bokstäver: "},
     {"Red letters: ", "Röda bokstäver: "},
-    {"Word 6+ letters [10p]: ", "Ord, 6+ bokst. [10p]: "},
+    {"Word 6+ letters [10p]: ", "Ord på 6+ bokstäver [10p]: "},
     {"Bingo: ", "Bingo: "},
     {"Bingo time left [1p*s]: ", "Bingo, tid kvar [1p*s]: "},
     {"Bingo time left [2p*s]: ", "Bingo, tid kvar [2p*s]: "},
@@ -209,7 +209,7 @@ inline constexpr TextEntry lang[] = {
     {"Friends", "Vänner"},
     {"Facebook friends", "Facebook-vänner"},
     {"Earlier opponents", "Tidigare motståndare"},
-    {"Random", "Slumpad"},
+    {"Random", "Slumpade spelare"},
     {"Practice", "Öva"},
     {"Player: ", "Spelare: "},
     {"\nGlobal score: ", "\nGlobal poäng: "},
@@ -293,7 +293,7 @@ inline constexpr TextEntry lang[] = {
     // A player's figures
     {"Global rank place:", "Global rankingplacering:"},
     {"Global score:", "Global poäng:"},
-    {"First game:", "Första match:"},
+    {"First game:", "Första matchen:"},
     {"Last activity:", "Senast aktiv:"},
     {"Member days:", "Dagar som medlem:"},
     {"Best 3 round score:", "Bäst på 3 rundor:"},

@@ -40,8 +40,7 @@ Image& addUnderline(Node& parent, float y) {
 }
 
 void addRim(Node& box, Colour colour) {
-    constexpr float overhang = 3.5F;
-    box.add<Image>("images/rim.png", box.localBox().inset(-overhang, -overhang), artSlice).setTint(colour);
+    box.add<Image>("images/rim.png", box.localBox().inset(-rimOverhang, -rimOverhang), artSlice).setTint(colour);
 }
 
 RowPosition rowPosition(std::size_t index, std::size_t count) {
@@ -63,11 +62,11 @@ void drawChoiceRow(Node& row, float margin, RowPosition position, std::string_vi
     const float side = 0.8F * room.height;
     addRowBackground(row, position);
     row.add<Image>(flag, Rect::around(room.point(anchor::left), {side, side}, anchor::left));
-    row.add<Text>(std::move(name), room.point(anchor::left) + Point{side + margin, 0},
+    row.add<Text>(std::move(name), room.point(anchor::left) + Point{side + 2 * margin, 0},
                   TextStyle{.size = fontSize,
                             .colour = colour::black,
                             .anchor = anchor::left,
-                            .maxWidth = room.width - side - 2 * margin - 2 * dotRadius});
+                            .maxWidth = room.width - side - 3 * margin - 2 * dotRadius});
     if (chosen) row.add<Circle>(room.point(anchor::right) - Point{dotRadius, 0}, dotRadius, colour::black);
 }
 

@@ -23,6 +23,8 @@ Button& addImageButton(Node& parent, const Rect& box, std::string_view image, Ac
 /// The glowing divider, its centre at that height.
 Image& addUnderline(Node& parent, float y);
 
+inline constexpr float rimOverhang = 3.5F;
+
 /// Rounds off a square box with a rim around it.
 void addRim(Node& box, Colour colour);
 

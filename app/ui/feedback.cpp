@@ -87,6 +87,8 @@ void Feedback::showPopText(std::string text, Millis time) {
     const Layout& layout = app_.layout;
     const Rect box = Rect::around(layout.centre, {0.6F * layout.width, 2 * textSize_S * static_cast<float>(rows)});
     toast_->clear();
+    // Without a backing, the rows of a list would show through the message.
+    toast_->add<Rectangle>(box.inset(-1.5F, -1.5F), colour::pale, 6.5F);
     toast_->add<Rectangle>(box, colour::black.faded(0.8F), 5.F);
     toast_->add<Text>(
         std::move(text), layout.centre,

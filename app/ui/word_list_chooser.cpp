@@ -13,7 +13,7 @@ void rowRenderWordList(const App& app, Node& row, const WordListEntry& entry) {
 
 }  // namespace
 
-WordListChooser::WordListChooser(Stage& stage, App& app, const Rect& box) : Node(stage, box) {
+WordListChooser::WordListChooser(Stage& stage, App& app, const Rect& box) : Node(stage, box.inset(rimOverhang, 0)) {
     auto& table = add<TableView>(
         localBox(), [&app](Node& row, std::size_t index) { rowRenderWordList(app, row, wordListsList[index]); });
     std::vector<float> heights(wordListsList.size());

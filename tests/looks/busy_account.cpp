@@ -1,5 +1,6 @@
 #include "tests/looks/busy_account.h"
 
+#include "app/goals/goals.h"
 #include "tests/matches/list_records.h"
 
 namespace quibbix::busy {
@@ -131,6 +132,9 @@ void signIn(ScriptedPhone& phone) {
     net.answer("multi_get_rounds.php", roundsOfParty());
     net.answer("get_num_message.php", "2");
     net.answer("send_message.php", conversation());
+    getGoalArray(phone.app());
+    phone.enter(scene::mainMenu);
+    phone.settle();
 }
 
 std::string finishedGames() {

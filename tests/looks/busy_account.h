@@ -12,7 +12,7 @@ namespace quibbix::busy {
 inline constexpr std::array<std::string_view, 9> names{"Wolfgang", "MammaMia", "Waldemar", "Rosamund", "WOMBAT88",
                                                        "Marianne", "Magnhild", "Mohammed", "Humphrey"};
 
-/// Signs the player in, with standing answers for all that the screens ask.
+/// Takes the player to the main menu, with standing answers for all that the screens ask.
 void signIn(ScriptedPhone& phone);
 
 /// For `get_matches.php`, in place of the ongoing games.

@@ -1,6 +1,7 @@
 #include "tests/looks/tour.h"
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "app/accounts/social_account_dialog.h"
 #include "app/scenes/round_start.h"
@@ -8,6 +9,7 @@
 #include "matches/service/viewed_player.h"
 #include "platform/text/strings.h"
 #include "tests/app/fake_social.h"
+#include "tests/looks/blemishes.h"
 #include "tests/looks/busy_account.h"
 #include "tests/support/round_play.h"
 
@@ -65,7 +67,6 @@ TEST_P(Tour, AsANewcomer) {
 
 TEST_P(Tour, TheListsOfGames) {
     busy::signIn(*this);
-    visit(scene::mainMenu);
     stop("menu");
     choose("images/warningSprite.png");
     stop("menu-toast");
@@ -119,7 +120,6 @@ TEST_P(Tour, FindingOpponents) {
 
 TEST_P(Tour, TheOverviews) {
     busy::signIn(*this);
-    visit(scene::mainMenu);
     pick(names[1]);
     stop("match");
     choose("237");
@@ -127,6 +127,8 @@ TEST_P(Tour, TheOverviews) {
     choose("210");
     stop("match-toast");
     wait(2s);
+    choose("images/cross.png");
+    stopAtAlert("match-surrender");
     choose("images/mail.png");
     stop("match-chat");
     tap(item("").shown.centre());
@@ -158,12 +160,12 @@ TEST_P(Tour, ARound) {
     wait(1500ms);
     stop("round-countdown");
     wait(1500ms);
-    layWords(*this, "..q/..u..s/bright");
+    layWords(*this, "//...q/...u..s/.bright");
     stop("round-long-word");
-    layWords(*this, "///..z..a/...word");
+    layWords(*this, "/////...z..a/....word");
     wait(20s);
     stop("round");
-    layWords(*this, "//......en/o/x......y");
+    layWords(*this, "////.......en/.o/.x......y");
     wait(1s);
     stop("round-bingo");
     wait(3s);
@@ -236,6 +238,20 @@ TEST_P(Tour, TheSettings) {
     visit(scene::settings);
     stopAt("Set mail & password", "social-mail");
     stopAt("Delete user", "social-delete");
+}
+
+TEST(Blemishes, AreFoundOnAScreenThatHasThem) {
+    ScriptedPhone phone;
+    phone.settle();
+    Node& layer = phone.platform().stage.layer(Layer::Dialogs);
+    layer.add<Text>("Edge", Point{315, 20});
+    layer.add<Text>("Far too long", Point{160, 60}, TextStyle{.maxWidth = 20});
+    layer.add<Text>("Under", Point{160, 100});
+    layer.add<Text>("Over", Point{170, 110});
+    layer.add<Image>("images/none.png", Point{160, 200});
+    EXPECT_THAT(findBlemishes(phone.platform()),
+                testing::ElementsAre("'Edge' is cut off at its side", "'Far too long' is shortened",
+                                     "'Over' lies on 'Under'", "the image 'images/none.png' is missing"));
 }
 
 constexpr std::array<TouredDevice, 5> devices{{
