@@ -18,7 +18,7 @@ StartCover::StartCover(Stage& stage, const App& app, WordList wordList, Action o
     invitation_.add<Text>(app.tr("Wordlist") + app.tr(entryOf(wordList).language), centre + apart, small);
 
     // The sheet has faded away before the count ends, and the squares are no background to read a figure on.
-    counter_.add<Circle>(centre, 48.F, colour::night);
+    counter_.add<Circle>(centre, 48.F, colour::black);
     count_ = &counter_.add<Text>("", centre, large);
 
     blockTouches();

@@ -53,6 +53,17 @@ void Tour::stopAndClose(std::string_view name) {
     settle();
 }
 
+void Tour::stopPulling(std::string_view name, std::string_view from) {
+    const Point start = item(from).shown.centre();
+    touch(TouchPhase::Began, 1, start);
+    for (const float distance : {20.F, 70.F, 70.5F}) {
+        touch(TouchPhase::Moved, 1, start + Point{0, distance});
+    }
+    stop(name);
+    touch(TouchPhase::Cancelled, 1, start);
+    wait(500ms);
+}
+
 void Tour::visit(std::string_view scene) {
     enter(scene);
     settle();

@@ -9,6 +9,8 @@ namespace quibbix {
 struct TouredDevice {
     std::string_view contentSize;
     std::string_view description;  ///< As `PhoneSetup::device`.
+
+    friend std::ostream& operator<<(std::ostream& out, const TouredDevice& device) { return out << device.contentSize; }
 };
 
 /// A walk through the game in one menu language, on one device. When the environment variable QUIBBIX_TOUR_PICTURES
@@ -27,6 +29,8 @@ protected:
     void stopAtAlert(std::string_view name);
     /// The same with a dialog or an overlay open, which is then closed.
     void stopAndClose(std::string_view name);
+    /// The same while a finger holds the list at that item past its top.
+    void stopPulling(std::string_view name, std::string_view from);
 
     std::string tr(TextKey key) const { return app().tr(key); }
     void visit(std::string_view scene);

@@ -68,6 +68,7 @@ TEST_P(Tour, AsANewcomer) {
 TEST_P(Tour, TheListsOfGames) {
     busy::signIn(*this);
     stop("menu");
+    stopPulling("menu-pulled", names[1]);
     choose("images/warningSprite.png");
     stop("menu-toast");
     wait(2s);
@@ -88,6 +89,7 @@ TEST_P(Tour, TheListsOfGames) {
     net.answer("get_matches.php", busy::finishedGames());
     visit(scene::history);
     stop("history");
+    stopPulling("history-pulled", names[1]);
     net.answer("get_rounds.php", busy::roundsOfMatch(10, 10, 10));
     openSocialSession();
     pick(names[2]);
@@ -122,6 +124,7 @@ TEST_P(Tour, TheOverviews) {
     busy::signIn(*this);
     pick(names[1]);
     stop("match");
+    stopPulling("match-pulled", "181");
     choose("237");
     stopAndClose("match-layout");
     choose("210");
@@ -165,6 +168,9 @@ TEST_P(Tour, ARound) {
     layWords(*this, "/////...z..a/....word");
     wait(20s);
     stop("round");
+    touch(TouchPhase::Began, 1, item(tr("Cancel")).shown.centre());
+    stop("round-hold");
+    touch(TouchPhase::Cancelled, 1, {});
     layWords(*this, "////.......en/.o/.x......y");
     wait(1s);
     stop("round-bingo");
