@@ -9,8 +9,27 @@
 
 #include <curl/curl.h>
 
+#include "platform/system/late_library.h"
+
 namespace quibbix {
 namespace {
+
+constexpr const char* curl = "libcurl.so.4";
+QUIBBIX_LOAD_ON_CALL(curl, curl_easy_cleanup);
+QUIBBIX_LOAD_ON_CALL(curl, curl_easy_getinfo);
+QUIBBIX_LOAD_ON_CALL(curl, curl_easy_init);
+QUIBBIX_LOAD_ON_CALL(curl, curl_easy_perform);
+QUIBBIX_LOAD_ON_CALL(curl, curl_easy_setopt);
+QUIBBIX_LOAD_ON_CALL(curl, curl_global_init);
+QUIBBIX_LOAD_ON_CALL(curl, curl_multi_add_handle);
+QUIBBIX_LOAD_ON_CALL(curl, curl_multi_cleanup);
+QUIBBIX_LOAD_ON_CALL(curl, curl_multi_info_read);
+QUIBBIX_LOAD_ON_CALL(curl, curl_multi_init);
+QUIBBIX_LOAD_ON_CALL(curl, curl_multi_perform);
+QUIBBIX_LOAD_ON_CALL(curl, curl_multi_poll);
+QUIBBIX_LOAD_ON_CALL(curl, curl_multi_remove_handle);
+QUIBBIX_LOAD_ON_CALL(curl, curl_slist_append);
+QUIBBIX_LOAD_ON_CALL(curl, curl_slist_free_all);
 
 constexpr std::size_t largestReply = std::size_t{16} << 20;
 constexpr long mostRedirects = 5;
@@ -75,8 +94,8 @@ private:
     void addHeader(const std::string& line) { headers_.reset(curl_slist_append(headers_.release(), line.c_str())); }
 
     std::string body_;
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<curl_slist, decltype(curl_slist_free_all)> headers_;
+    std::unique_ptr<CURL, decltype(curl_easy_cleanup)> easy_{curl_easy_init()};
 };
 
 class CurlHttp final : public Http {
@@ -164,7 +183,7 @@ private:
         }
     }
 
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{nullptr, curl_multi_cleanup};
+    std::unique_ptr<CURLM, decltype(curl_multi_cleanup)> multi_;
     std::map<RequestId, Open> open_;
     std::deque<Ended> ended_;
     std::uint64_t lastId_ = 0;

@@ -5,12 +5,13 @@
 #include <fstream>
 #include <span>
 
-#include <SDL_image.h>
+#include <png.h>
 
 namespace quibbix::sdl {
 namespace {
 
 constexpr Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+constexpr Uint32 pngFormat = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
 constexpr Uint32 largestSide = 4096;
 
 Surface blank(int width, int height) {
@@ -95,19 +96,30 @@ Size pngSize(const std::filesystem::path& file) {
 }
 
 Bitmap loadBitmap(const std::filesystem::path& file) {
-    SDL_RWops* const stream = SDL_RWFromFile(file.c_str(), "rb");
-    if (!stream) return {};
-    Surface pixels(IMG_LoadPNG_RW(stream));
-    SDL_RWclose(stream);
-    if (pixels) pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), format, 0));
-    if (!pixels) return {};
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_file(&png, file.c_str())) return {};
+    const bool hasAlpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    png.format = pngFormat;
+    Surface pixels = blank(static_cast<int>(png.width), static_cast<int>(png.height));
+    const bool isWhole = pixels && png_image_finish_read(&png, nullptr, pixels->pixels, pixels->pitch, nullptr);
+    png_image_free(&png);
+    if (!isWhole) return {};
 
-    const bool opaque = std::ranges::all_of(pixelsOf(pixels), [](Uint32 pixel) { return pixel >> 24 == 255; });
+    const bool opaque = !hasAlpha || std::ranges::all_of(pixelsOf(pixels), [](Uint32 pixel) { return pixel >> 24 == 255; });
     if (!opaque) {
         SDL_PremultiplyAlpha(pixels->w, pixels->h, format, pixels->pixels, pixels->pitch, format, pixels->pixels,
                              pixels->pitch);
     }
     return {std::move(pixels), opaque};
+}
+
+bool savePng(SDL_Surface& picture, const std::filesystem::path& file) {
+    const Surface rgb(SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_RGB24, 0));
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(picture.w),
+                  .height = static_cast<png_uint_32>(picture.h),
+                  .format = PNG_FORMAT_RGB};
+    return rgb && png_image_write_to_file(&png, file.c_str(), 0, rgb->pixels, rgb->pitch, nullptr);
 }
 
 Surface rescale(const Bitmap& bitmap, const SDL_Rect& part, const Slice& from, int width, int height, const Slice& to) {

@@ -16,6 +16,7 @@ struct Bitmap {
 /// From the file's header alone; zero when it is no PNG, or one of an absurd size.
 Size pngSize(const std::filesystem::path& file);
 Bitmap loadBitmap(const std::filesystem::path& file);
+bool savePng(SDL_Surface& picture, const std::filesystem::path& file);
 
 /// A part of the bitmap at another size, smoothly, ready for blending. The borders, in pixels before and after, are
 /// scaled apart from the middle.

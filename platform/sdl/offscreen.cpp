@@ -1,7 +1,5 @@
 #include "platform/sdl/offscreen.h"
 
-#include <SDL_image.h>
-
 #include "platform/sdl/sdl_graphics.h"
 
 namespace quibbix {
@@ -36,7 +34,7 @@ Colour Offscreen::pixelAt(int x, int y) const {
 }
 
 bool Offscreen::savePng(const std::filesystem::path& file) const {
-    return IMG_SavePNG(parts_->pixels.get(), file.c_str()) == 0;
+    return sdl::savePng(*parts_->pixels, file);
 }
 
 }  // namespace quibbix

@@ -10,9 +10,24 @@
 #include <SDL_mixer.h>
 
 #include "platform/core/log.h"
+#include "platform/system/late_library.h"
 
 namespace quibbix {
 namespace {
+
+constexpr const char* mixer = "libSDL2_mixer-2.0.so.0";
+QUIBBIX_LOAD_ON_CALL(mixer, Mix_AllocateChannels);
+QUIBBIX_LOAD_ON_CALL(mixer, Mix_CloseAudio);
+QUIBBIX_LOAD_ON_CALL(mixer, Mix_FadeInChannelTimed);
+QUIBBIX_LOAD_ON_CALL(mixer, Mix_FreeChunk);
+QUIBBIX_LOAD_ON_CALL(mixer, Mix_HaltChannel);
+QUIBBIX_LOAD_ON_CALL(mixer, Mix_LoadWAV);
+QUIBBIX_LOAD_ON_CALL(mixer, Mix_MasterVolume);
+QUIBBIX_LOAD_ON_CALL(mixer, Mix_OpenAudioDevice);
+QUIBBIX_LOAD_ON_CALL(mixer, Mix_PlayChannelTimed);
+QUIBBIX_LOAD_ON_CALL(mixer, Mix_Playing);
+QUIBBIX_LOAD_ON_CALL(mixer, Mix_Quit);
+QUIBBIX_LOAD_ON_CALL(mixer, Mix_Volume);
 
 constexpr int sampleRate = 44100;
 constexpr int bufferSamples = 512;
@@ -27,12 +42,15 @@ public:
         closer_ = {};
         if (state_ == State::Open) close();
         sounds_.clear();
+        if (!started_) return;
         Mix_Quit();
-        if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     void setMasterVolume(float volume) override {
-        Mix_MasterVolume(static_cast<int>(std::clamp(volume, 0.F, 1.F) * MIX_MAX_VOLUME));
+        const std::scoped_lock lock(mutex_);
+        masterVolume_ = static_cast<int>(std::clamp(volume, 0.F, 1.F) * MIX_MAX_VOLUME);
+        if (state_ == State::Open) Mix_MasterVolume(masterVolume_);
     }
 
     void load(std::string_view path) override {
@@ -90,6 +108,7 @@ private:
             return false;
         }
         Mix_AllocateChannels(channelCount);
+        Mix_MasterVolume(masterVolume_);
         state_ = State::Open;
         closer_ = std::jthread([this](const std::stop_token& stop) { closeWhenQuiet(stop); });
         return true;
@@ -128,6 +147,7 @@ private:
     std::map<std::string, Sound, std::less<>> sounds_;
     std::map<int, Played> channels_;
     State state_ = State::Closed;
+    int masterVolume_ = MIX_MAX_VOLUME;
     bool started_ = false;
     bool usedLately_ = false;
     std::jthread closer_;

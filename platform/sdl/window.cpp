@@ -26,6 +26,8 @@ struct Video {
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) throw LaunchError(fmt::format("no display: {}", SDL_GetError()));
+        // X takes the software renderer's pixels as they are. Sent by way of OpenGL they cost some 80 MiB more.
+        if (SDL_GetCurrentVideoDriver() == std::string_view("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     ~Video() { SDL_Quit(); }
     Video(const Video&) = delete;
@@ -73,16 +75,20 @@ int restingTime(const Platform& platform, Micros nextFrame) {
 
 void runLoop(Platform& platform, SDL_Window& window, SDL_Renderer& renderer, sdl::SdlGraphics& graphics) {
     sdl::WindowInput input(platform, window, graphics);
+    const auto show = [&] {
+        if (!platform.stage.needsDrawing()) return;
+        graphics.render(platform.stage);
+        SDL_RenderPresent(&renderer);
+    };
+    // Before any timer, for the first of them wake the network.
+    show();
     Micros nextFrame{};
     while (!platform.exitRequested()) {
         platform.deliverReplies();
         if (const Micros now = platform.clock.now(); now >= nextFrame && platform.inForeground()) {
             nextFrame = (now - nextFrame < framePeriod ? nextFrame : now) + framePeriod;
             platform.advance();
-            if (platform.stage.needsDrawing()) {
-                graphics.render(platform.stage);
-                SDL_RenderPresent(&renderer);
-            }
+            show();
         }
         SDL_Event event;
         for (int got = SDL_WaitEventTimeout(&event, restingTime(platform, nextFrame)); got != 0;

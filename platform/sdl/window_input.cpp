@@ -46,7 +46,7 @@ void WindowInput::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
         return handleButton(event.button);
     case SDL_MOUSEMOTION:
-        return platform_.touch(TouchPhase::Moved, mouseFinger, fromMouse(event.motion.x, event.motion.y));
+        return touch(TouchPhase::Moved, mouseFinger, fromMouse(event.motion.x, event.motion.y));
     case SDL_MOUSEWHEEL:
         return platform_.wheel({fromMouse(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY});
     case SDL_FINGERDOWN:
@@ -80,14 +80,14 @@ void WindowInput::handleButton(const SDL_MouseButtonEvent& event) {
     const bool down = event.state == SDL_PRESSED;
     if (event.button == SDL_BUTTON_X1) platform_.key({Key::Back, down});
     if (event.button == SDL_BUTTON_LEFT) {
-        platform_.touch(down ? TouchPhase::Began : TouchPhase::Ended, mouseFinger, fromMouse(event.x, event.y));
+        touch(down ? TouchPhase::Began : TouchPhase::Ended, mouseFinger, fromMouse(event.x, event.y));
     }
 }
 
 void WindowInput::handleFinger(TouchPhase phase, const SDL_TouchFingerEvent& event) {
     // A touch pad's fingers move the pointer; only those on the screen itself point at something.
     if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
-    platform_.touch(phase, mouseFinger + 1 + static_cast<int>(event.fingerId & 0xFFFFFF),
+    touch(phase, mouseFinger + 1 + static_cast<int>(event.fingerId & 0xFFFFFF),
                     fromFractions({event.x, event.y}));
 }
 
@@ -98,6 +98,13 @@ void WindowInput::handleKey(const SDL_KeyboardEvent& event) {
         if (binding.key == Key::Back && event.repeat != 0) return;
         return platform_.key({binding.key, event.state == SDL_PRESSED, (event.keysym.mod & KMOD_SHIFT) != 0});
     }
+}
+
+// A mouse can be dragged off the screen, where a die would be dropped out of sight. A finger cannot.
+void WindowInput::touch(TouchPhase phase, int finger, Point point) {
+    const Rect screen = platform_.stage.content().inset(1, 1);
+    const Point within{std::clamp(point.x, screen.x, screen.right()), std::clamp(point.y, screen.y, screen.bottom())};
+    platform_.touch(phase, finger, phase == TouchPhase::Began ? point : within);
 }
 
 Point WindowInput::fromFractions(Point ofWindow) const {

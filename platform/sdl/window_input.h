@@ -18,6 +18,7 @@ private:
     void handleButton(const SDL_MouseButtonEvent& event);
     void handleFinger(TouchPhase phase, const SDL_TouchFingerEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
+    void touch(TouchPhase phase, int finger, Point point);
     Point fromFractions(Point ofWindow) const;
     Point fromMouse(int x, int y) const;
 

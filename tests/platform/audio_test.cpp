@@ -23,6 +23,7 @@ TEST(Audio, AReleasedSoundPlaysOnUntilItIsStopped) {
     audio->play(ticking, {.loop = true, .fadeIn = 100ms, .channel = 5});
     audio->play(fanfare, {.loop = true});
     audio->release(ticking);
+    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME / 2);
     EXPECT_EQ(Mix_Playing(5), 1);
     audio->stop(ticking);
     EXPECT_EQ(Mix_Playing(5), 0);
