@@ -118,6 +118,8 @@ void measureGrowth() {
     const Home home;
     Phone phone(home);
     phone.settle();
+    // The driver keeps a list of the sounds played, which would count as growth.
+    phone.state().sound = false;
     const auto heapAfter = [&phone](int tours) {
         std::vector<double> sizes;
         while (std::ssize(sizes) < tours) {

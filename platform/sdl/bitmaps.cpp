@@ -105,7 +105,8 @@ Bitmap loadBitmap(const std::filesystem::path& file) {
     png_image_free(&png);
     if (!isWhole) return {};
 
-    const bool opaque = !hasAlpha || std::ranges::all_of(pixelsOf(pixels), [](Uint32 pixel) { return pixel >> 24 == 255; });
+    const bool opaque =
+        !hasAlpha || std::ranges::all_of(pixelsOf(pixels), [](Uint32 pixel) { return pixel >> 24 == 255; });
     if (!opaque) {
         SDL_PremultiplyAlpha(pixels->w, pixels->h, format, pixels->pixels, pixels->pitch, format, pixels->pixels,
                              pixels->pitch);

@@ -43,8 +43,9 @@ void SdlGraphics::render(Stage& stage) {
     scale_ = std::min(output.width / content.width, output.height / content.height);
     origin_ = {std::floor((output.width - content.width * scale_) / 2 + 0.01F),
                std::floor((output.height - content.height * scale_) / 2 + 0.01F)};
+    screen_ = toPixels(stage.content());
 
-    if (const SDL_Rect used = toPixels(stage.content()); used.w < width || used.h < height) {
+    if (screen_.w < width || screen_.h < height) {
         SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
         SDL_RenderClear(&renderer_);
     }
@@ -104,12 +105,17 @@ const Bitmap& SdlGraphics::bitmap(const Picture& picture, int variant) {
 }
 
 Surface SdlGraphics::scaledImage(const Picture& picture, const SDL_Rect& area, const ImageLook& look, int variant) {
+    // A backdrop outweighs all other bitmaps, is scaled once, and comes with a new scene. It is decoded alone.
+    const bool isBackdrop = area.w >= screen_.w && area.h >= screen_.h;
+    if (isBackdrop) bitmaps_ = {};
     const Bitmap& source = bitmap(picture, variant);
     if (!source.pixels) return nullptr;
     const int frameWidth = source.pixels->w / look.frameCount;
     const float density = static_cast<float>(source.pixels->w) / picture.size.width;
-    return rescale(source, {look.frame * frameWidth, 0, frameWidth, source.pixels->h}, scaled(look.slice, density),
-                   area.w, area.h, scaled(look.slice, scale_));
+    Surface result = rescale(source, {look.frame * frameWidth, 0, frameWidth, source.pixels->h},
+                             scaled(look.slice, density), area.w, area.h, scaled(look.slice, scale_));
+    if (isBackdrop) bitmaps_ = {};
+    return result;
 }
 
 std::pair<SdlGraphics::Stamp, std::size_t> SdlGraphics::makeStamp(const Surface& pixels, int baseline) const {

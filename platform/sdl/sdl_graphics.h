@@ -69,6 +69,7 @@ private:
     int refinements_ = 0;  ///< Asked for in this frame.
     float scale_ = 1;
     Point origin_;
+    SDL_Rect screen_{};
 };
 
 }  // namespace quibbix::sdl

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <malloc.h>
+
 #include "platform/core/log.h"
 #include "platform/net/curl_http.h"
 #include "platform/sdl/desktop.h"
@@ -18,6 +20,7 @@ constexpr Micros framePeriod{16'667};
 constexpr Millis replyPoll = 4ms;
 constexpr Millis pushPoll = 200ms;
 constexpr Millis farewellTime = 700ms;
+constexpr int largeBlock = 1 << 20;
 
 struct Video {
     Video() {
@@ -134,6 +137,8 @@ void run(const char* name, const ApplicationFactory& makeApplication) {
 }  // namespace
 
 int runInWindow(const char* name, const ApplicationFactory& makeApplication) {
+    // Large blocks go back to the system when freed. Left to itself, the heap keeps the room of the largest.
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
     try {
         run(name, makeApplication);
         return EXIT_SUCCESS;

@@ -87,8 +87,7 @@ void WindowInput::handleButton(const SDL_MouseButtonEvent& event) {
 void WindowInput::handleFinger(TouchPhase phase, const SDL_TouchFingerEvent& event) {
     // A touch pad's fingers move the pointer; only those on the screen itself point at something.
     if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
-    touch(phase, mouseFinger + 1 + static_cast<int>(event.fingerId & 0xFFFFFF),
-                    fromFractions({event.x, event.y}));
+    touch(phase, mouseFinger + 1 + static_cast<int>(event.fingerId & 0xFFFFFF), fromFractions({event.x, event.y}));
 }
 
 void WindowInput::handleKey(const SDL_KeyboardEvent& event) {

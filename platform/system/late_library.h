@@ -9,8 +9,10 @@ void* findInLibrary(const char* library, const char* function);
 
 /// Stands in for a C function, under its name, and loads its library on the first call. The network's and the sound's
 /// libraries bring some fifty others with them, and the first frame need not wait for those.
-#define QUIBBIX_LOAD_ON_CALL(library, function)                                                               \
-    constexpr auto function = [](auto... arguments) { /* NOLINT(bugprone-macro-parentheses) */                \
-        static const auto real = reinterpret_cast<decltype(&::function)>(findInLibrary(library, #function)); \
-        return real(arguments...);                                                                            \
-    }
+#define QUIBBIX_LOAD_ON_CALL(library, function)                                                                 \
+    constexpr auto function =                                                                                   \
+        [](auto... arguments) { /* NOLINT(bugprone-macro-parentheses) */                                        \
+                                static const auto real =                                                        \
+                                    reinterpret_cast<decltype(&::function)>(findInLibrary(library, #function)); \
+                                return real(arguments...);                                                      \
+        }
