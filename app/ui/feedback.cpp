@@ -45,10 +45,10 @@ Feedback::Feedback(App& app) : app_(app), waiting_(app.platform.stage.layer(Laye
     });
 }
 
-// The screen's own handler gets the same press.
+// The screen's own handler gets the same press. One that closes the tutorial is meant for nothing else.
 Subscription Feedback::cancelOnBackKey(void (Feedback::*hide)()) {
     return app_.platform.stage.keyboard().onKey([this, hide](const KeyEvent& event) {
-        if (event.isBackRelease() && !app_.state.buttonIsPressed) {
+        if (event.isBackRelease() && !app_.state.buttonIsPressed && !app_.state.isShowingIntro) {
             app_.server.killAllNetworkRequests();
             (this->*hide)();
         }

@@ -75,6 +75,20 @@ TEST_F(MainMenuTest, AFailureKeepsTheListsAndNonsenseEmptiesThem) {
     pull("bob", 51);
     EXPECT_FALSE(sees("Ready to RUUUMBLE"));
     EXPECT_EQ(shell().badge, 0);
+
+    net.reply("get_match_requests.php", reply({ownRequest("dora")}));
+    settle();
+    EXPECT_TRUE(sees("dora"));
+}
+
+TEST_F(MainMenuTest, ClosingTheTutorialByTheBackKeyLetsTheListsLoad) {
+    state().isNoob = true;
+    enter(scene::mainMenu);
+    choose("images/introButtonA.png");
+    back();
+    ASSERT_EQ(net.open("get_matches.php"), 1);
+    EXPECT_TRUE(spins());
+    EXPECT_FALSE(platform().exitRequested());
 }
 
 TEST_F(MainMenuTest, AShortPullReloadsNothingAndAShortListComesBack) {
