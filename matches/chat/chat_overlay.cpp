@@ -73,16 +73,19 @@ void ChatOverlay::sendDraft() {
 }
 
 void ChatOverlay::send(const std::string& message) {
+    const auto whileOpen = whileAlive([this, message](const Reply& reply) {
+        if (reply.isErrorPage()) giveBack(message);
+        onReply(reply);
+    });
+    const auto onFailure = whileAlive([this, message] {
+        liftBy(0);
+        giveBack(message);
+    });
+    // A handler that outlives the chat keeps the connection alert: the player must hear of a message that was lost.
+    const auto evenIfClosed = [whileOpen](const Reply& reply) { whileOpen(reply); };
     server.post("send_message.php",
                 server.signedForm({{"receiverId", partnerId_}, {"message", message}, {"hash", hash_}}),
-                whileAlive([this, message](const Reply& reply) {
-                    if (reply.isErrorPage()) giveBack(message);
-                    onReply(reply);
-                }),
-                {.onFailure = [this, message] {
-                    liftBy(0);
-                    giveBack(message);
-                }});
+                message.empty() ? ReplyHandler(whileOpen) : ReplyHandler(evenIfClosed), {.onFailure = onFailure});
 }
 
 void ChatOverlay::onReply(const Reply& reply) {

@@ -144,6 +144,16 @@ TEST_F(Chat, AFailedMessageComesBackUnlessAnotherIsBeingWritten) {
     EXPECT_FALSE(sees("first"));
 }
 
+TEST_F(Chat, AMessageThatFailsAfterClosingIsStillReported) {
+    answer(greetings);
+    write("bye");
+    tap("Send");
+    tap("Back");
+    net.drop(endpoint);
+    settle();
+    EXPECT_TRUE(takeAlert().starts_with("Connection problem"));
+}
+
 TEST_F(Chat, DoesNothingOnceClosedAndDoesNotOpenWithoutAPartner) {
     tap("Back");
     net.drop(endpoint);
