@@ -30,11 +30,12 @@ Cheers::Cheers(Stage& stage, Random& random)
       bingo_(addHiddenImage(*this, "images/bingo.png")) {}
 
 void Cheers::cheerLongWord() {
+    prolongLongWord();
+    if (longWord_.visible()) return;
     longWord_.setPath(longWordImages[random_.between(1, longWordImages.size()) - 1]);
     longWord_.setScale(longWordStartScale);
     longWord_.setAlpha(1);
     longWord_.setVisible(true);
-    prolongLongWord();
     animate();
 }
 

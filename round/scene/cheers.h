@@ -10,7 +10,7 @@ class Cheers : public Node {
 public:
     Cheers(Stage& stage, Random& random);
 
-    /// One of three images swells and fades.
+    /// One of three images swells and fades. One that still shows serves for this word too.
     void cheerLongWord();
     /// Gives a long word's image, if one shows, its full time again.
     void prolongLongWord();

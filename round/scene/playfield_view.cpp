@@ -26,9 +26,9 @@ Rect PlayfieldView::tileBox(Place place) const {
 }
 
 void PlayfieldView::addSquares() {
-    Node& boardView = add<Container>(round_.field().boardView());
-    boardView.add<Rectangle>(boardView.localBox(), gapColour);
-    boardGroup_ = &boardView.add();
+    Node& parentGroup = add<Container>(round_.field().boardView());
+    parentGroup.add<Rectangle>(parentGroup.localBox(), gapColour);
+    boardGroup_ = &parentGroup.add();
     for (int row = 1; row <= boardSize; ++row) {
         for (int col = 1; col <= boardSize; ++col) {
             const Place place{Grid::Board, {col, row}};
@@ -46,11 +46,19 @@ void PlayfieldView::addRack() {
         rackGroup_->add<Rectangle>(box, slotColour, 0.15F * box.width);
     }
     for (DieIndex index = 0; index < smallBoardnrOfCells; ++index) {
-        const Tile& tile = round_.board().dice()[index];
-        Die& die = dice_[index];
-        die.image = &rackGroup_->add<Image>(dieImage(letters_, tile.letter, die.color), tileBox(tile.place));
-        die.image->setAnchor(anchor::centre);
+        dice_[index] = newTile(round_.board().dice()[index]);
     }
+}
+
+PlayfieldView::Die PlayfieldView::newTile(const Tile& tile) {
+    auto& image = rackGroup_->add<Image>(dieImage(letters_, tile.letter, tile.verdict.color), tileBox(tile.place));
+    image.setAnchor(anchor::centre);
+    return {&image, tile.verdict.color};
+}
+
+void PlayfieldView::setColor(Die& die, const Tile& tile) const {
+    if (std::exchange(die.color, tile.verdict.color) != tile.verdict.color)
+        die.letterImage->setPath(dieImage(letters_, tile.letter, die.color));
 }
 
 void PlayfieldView::refresh() {
@@ -65,12 +73,9 @@ void PlayfieldView::refresh() {
 void PlayfieldView::refreshDie(DieIndex index) {
     const Playfield& field = round_.field();
     const Tile& tile = round_.board().dice()[index];
-    auto& [image, color] = dice_[index];
-    if (color != tile.verdict.color) {
-        color = tile.verdict.color;
-        image->setPath(dieImage(letters_, tile.letter, color));
-    }
+    setColor(dice_[index], tile);
 
+    Image* const image = dice_[index].letterImage;
     const bool dragged = round_.board().selectedLetter() == index;
     Node& group = dragged ? *selectedableGroup_ : groupOf(tile.place.grid);
     if (image->parent() != &group) image->moveInto(group);

@@ -14,7 +14,7 @@ public:
 
 private:
     struct Die {
-        Image* image = nullptr;
+        Image* letterImage = nullptr;
         DieColor color = DieColor::White;
     };
 
@@ -22,6 +22,8 @@ private:
     Rect tileBox(Place place) const;
     void addSquares();
     void addRack();
+    Die newTile(const Tile& tile);
+    void setColor(Die& die, const Tile& tile) const;
     void refreshDie(DieIndex index);
 
     const Round& round_;
