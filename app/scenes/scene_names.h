@@ -20,6 +20,10 @@ inline constexpr std::string_view statistics = "statistics";
 inline constexpr std::string_view profile = "profile";
 inline constexpr std::string_view settings = "settings";
 
+constexpr std::string_view overviewOf(bool isMultiplayer) {
+    return isMultiplayer ? multiMatchOverview : matchOverview;
+}
+
 // Overlays.
 inline constexpr std::string_view intro = "intro";
 inline constexpr std::string_view chat = "chat";

@@ -7,8 +7,7 @@ namespace quibbix::matches {
 
 /// Enters the overview of that kind of game.
 inline void openOverview(App& app, const OverviewParams& params) {
-    app.go(params.gameRow.isMultiplayer() ? scene::multiMatchOverview : scene::matchOverview, Effect::SlideLeft,
-           params);
+    app.go(scene::overviewOf(params.gameRow.isMultiplayer()), Effect::SlideLeft, params);
 }
 
 }  // namespace quibbix::matches

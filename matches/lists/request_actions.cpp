@@ -1,13 +1,14 @@
 #include "matches/lists/request_actions.h"
 
+#include "matches/service/match_kind.h"
+
 namespace quibbix::matches {
 namespace {
 
-std::string endpointFor(const RequestRow& request, RequestAction action) {
-    const std::string prefix = request.isMultiplayer() ? "multi_" : "";
-    if (action == RequestAction::Remove) return prefix + "remove_match_request.php";
-    if (action == RequestAction::Abort) return prefix + "abort_match_request.php";
-    return prefix + "accept_match.php";
+std::string_view endpointOf(RequestAction action) {
+    if (action == RequestAction::Remove) return "remove_match_request.php";
+    if (action == RequestAction::Abort) return "abort_match_request.php";
+    return "accept_match.php";
 }
 
 std::string drawLetters(App& app, const RequestRow& request) {
@@ -28,7 +29,8 @@ void postRequestAction(App& app, const RequestRow& request, RequestAction action
         body.emplace_back("numLetters", smallBoardnrOfCells);
     }
     if (action == RequestAction::Start) body.emplace_back("startHowever", "true");
-    app.server.post(endpointFor(request, action), body, std::move(onReply), std::move(options));
+    const MatchKind kind = request.isMultiplayer() ? MatchKind::MultiPlayer : MatchKind::TwoPlayer;
+    app.server.post(endpointFor(kind, endpointOf(action)), body, std::move(onReply), std::move(options));
 }
 
 }  // namespace quibbix::matches

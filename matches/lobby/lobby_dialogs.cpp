@@ -1,12 +1,12 @@
 #include "matches/lobby/lobby_dialogs.h"
 
-#include "app/scenes/scene_hooks.h"
 #include "matches/lists/open_overview.h"
 #include "matches/lists/request_actions.h"
 #include "matches/lists/terms_text.h"
 #include "matches/lobby/row_content.h"
 #include "matches/service/match_endings.h"
 #include "matches/service/push_relay.h"
+#include "matches/service/reload_lobby.h"
 
 namespace quibbix::matches {
 namespace {
@@ -27,10 +27,6 @@ std::string linesOf(const App& app, const RequestRow& request) {
         invited += (invited.empty() ? "" : ", ") + invitee.name + (invitee.accepted ? "[X]" : "[ ]");
     }
     return app.tr("\nInvited: ") + invited + modeLines(app, request);
-}
-
-void reloadLobby(const App& app) {
-    if (auto* lobby = app.scenes.loaded<LobbyHooks>(scene::mainMenu)) lobby->reloadAll();
 }
 
 App::Choice requestChoice(App& app, TextKey label, const RequestRow& request, RequestAction action) {

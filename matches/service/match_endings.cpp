@@ -1,15 +1,11 @@
 #include "matches/service/match_endings.h"
 
 #include "app/records/json_fields.h"
-#include "app/scenes/scene_hooks.h"
 #include "matches/service/push_relay.h"
+#include "matches/service/reload_lobby.h"
 
 namespace quibbix::matches {
 namespace {
-
-void reloadLobby(const App& app) {
-    if (auto* lobby = app.scenes.loaded<LobbyHooks>(scene::mainMenu)) lobby->reloadAll();
-}
 
 void announceSurrender(App& app, const Reply& reply) {
     const Json records = parseJson(reply.text);

@@ -22,7 +22,7 @@ void onRoundUpdateReply(App& app, MatchKind kind, const Reply& reply) {
         popAlertsSoon(app);
     }
     if (push) relayPush(app, *push, update.opponentId);
-    const auto name = kind == MatchKind::TwoPlayer ? scene::matchOverview : scene::multiMatchOverview;
+    const auto name = scene::overviewOf(kind == MatchKind::MultiPlayer);
     if (auto* overview = app.scenes.current<OverviewHooks>(name)) overview->reloadRounds();
 }
 
