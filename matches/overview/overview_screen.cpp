@@ -4,6 +4,7 @@
 #include "app/scenes/round_start.h"
 #include "app/ui/controls.h"
 #include "app/ui/pull_to_refresh.h"
+#include "matches/lists/terms_text.h"
 #include "matches/overview/played_layout.h"
 #include "matches/service/round_submission.h"
 
@@ -15,8 +16,10 @@ void OverviewScreen::onWillShow(const SceneParams& params) {
     if (app.platform.device.isAndroid() && state.isActive)
         reloadTimer_ = app.platform.timers.every(30s, [this] { reloadRounds(); });
 
-    if (const auto* finished = params.as<round::FinishedRound>()) return handIn(*finished);
+    if (const auto* finished = params.as<round::FinishedRound>()) handIn(*finished);
     if (const auto* opened = params.as<OverviewParams>()) open(*opened);
+    // The overview was dropped while its round ran, and a new one has not even a Back button.
+    if (!list) leaveFor(scene::mainMenu);
 }
 
 void OverviewScreen::onShown() {
@@ -39,6 +42,7 @@ void OverviewScreen::open(const OverviewParams& params) {
     addCommonControls();
     build();
     requestRounds(false);
+    getNumMessage();
 }
 
 void OverviewScreen::addCommonControls() {
@@ -52,7 +56,7 @@ void OverviewScreen::addCommonControls() {
     const bool special = match().SpecialLevel;
     addImageButton(view(), places.iconBeside(places.action, anchor::left),
                    special ? "images/special.png" : "images/notSpecial.png", [this, special] {
-                       app.util.showPopText(tr("Special mode") + ": " + (special ? tr("YES") : tr("NO")), 1000ms);
+                       app.util.showPopText(tr("Special mode") + ": " + yesOrNo(app, special), 1000ms);
                    });
     actionButton = &addButton(view(), places.action, tr("Play next round"), [this] { onAction(); });
     actionButton->setVisible(false);
@@ -69,6 +73,11 @@ void OverviewScreen::showBusy(bool busy) {
 
 void OverviewScreen::onRequestFailed() {
     if (state.canShowError) showBusy(false);
+}
+
+void OverviewScreen::reloadRounds() {
+    reload();
+    if (list) getNumMessage();
 }
 
 void OverviewScreen::reloadRoundsHistory(bool history) {

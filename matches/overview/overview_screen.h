@@ -14,7 +14,7 @@ namespace quibbix::matches {
 /// What the two overviews have in common: loading the rounds, the way into a round and back, and the controls.
 class OverviewScreen : public Screen, public OverviewHooks {
 public:
-    void reloadRounds() override { reload(); }
+    void reloadRounds() final;
     void reloadRoundsHistory(bool history) final;
 
 protected:
@@ -25,6 +25,8 @@ protected:
     /// False when the reply is of no use, and nothing has changed.
     virtual bool showRounds(std::string_view reply, bool isReload) = 0;
     virtual void onAction() { startNextRound(); }
+    /// Only two players have a chat.
+    virtual void getNumMessage() {}
 
     const GameRow& match() const { return entry.gameRow; }
     Side ownSide() const { return match().sideOf(state.currentUser); }

@@ -32,7 +32,6 @@ void MatchOverview::build() {
     state.currentFriendId = match().otherPlayer(state.currentUser);
     state.currentFriendData.reset();
     fetchFriendData(app);
-    getNumMessage();
 }
 
 void MatchOverview::addHead() {
@@ -132,11 +131,6 @@ void MatchOverview::show(Offer offer) {
     if (offer != Offer::Rematch) actionButton->setVisible(offer == Offer::NextRound);
     surrenderButton_->setVisible(offer == Offer::NextRound && !entry.otherSurrendered);
     waitingText_->setVisible(offer == Offer::Waiting);
-}
-
-void MatchOverview::reloadRounds() {
-    OverviewScreen::reloadRounds();
-    if (chatButton_) getNumMessage();
 }
 
 void MatchOverview::getNumMessage() {

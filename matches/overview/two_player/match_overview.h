@@ -12,7 +12,6 @@ class MatchOverview : public OverviewScreen, public ViewedPlayerHooks {
 public:
     explicit MatchOverview(App& app) : OverviewScreen(app, MatchKind::TwoPlayer) {}
 
-    void reloadRounds() override;
     void friendDataIsSet() override;
 
 private:
@@ -21,6 +20,7 @@ private:
     void build() override;
     bool showRounds(std::string_view reply, bool isReload) override;
     void onAction() override;
+    void getNumMessage() override;
 
     void addHead();
     void addControls();
@@ -31,7 +31,6 @@ private:
     void show(Offer offer);
     bool otherIsDeleted() const { return state.currentFriendData && state.currentFriendData->isDeleted(); }
 
-    void getNumMessage();
     const std::optional<UserRecord>& otherPlayer();
     void openChat();
     void openProfile();

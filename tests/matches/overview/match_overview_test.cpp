@@ -73,6 +73,12 @@ TEST_F(TwoPlayerOverview, AnOvertakenReplyDoesNotOfferAPlayedRoundAgain) {
     EXPECT_THAT(offers(), ElementsAre(waiting));
 }
 
+TEST_F(TwoPlayerOverview, ARoundWhoseOverviewHasGoneIsHandedInAndLeadsToTheMainMenu) {
+    comeBack(1);
+    EXPECT_EQ(net.last("update_round.php").field("points"), "9");
+    EXPECT_EQ(scene(), scene::mainMenu);
+}
+
 TEST_F(TwoPlayerOverview, ShowsScoresAndOnlyTheLayoutsThatThePlayerHasEarned) {
     openMatch(matchRounds({0}, {30, 12}));
     EXPECT_THAT(texts(), testing::IsSupersetOf({"alice", "bob", "0", "42", "30", "12", "Swedish"}));
