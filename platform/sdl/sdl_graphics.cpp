@@ -107,7 +107,10 @@ const Bitmap& SdlGraphics::bitmap(const Picture& picture, int variant) {
 Surface SdlGraphics::scaledImage(const Picture& picture, const SDL_Rect& area, const ImageLook& look, int variant) {
     // A backdrop outweighs all other bitmaps, is scaled once, and comes with a new scene. It is decoded alone.
     const bool isBackdrop = area.w >= screen_.w && area.h >= screen_.h;
-    if (isBackdrop) bitmaps_ = {};
+    if (isBackdrop) {
+        bitmaps_ = {};
+        stamps_ = {};
+    }
     const Bitmap& source = bitmap(picture, variant);
     if (!source.pixels) return nullptr;
     const int frameWidth = source.pixels->w / look.frameCount;

@@ -20,7 +20,7 @@ constexpr Micros framePeriod{16'667};
 constexpr Millis replyPoll = 4ms;
 constexpr Millis pushPoll = 200ms;
 constexpr Millis farewellTime = 700ms;
-constexpr int largeBlock = 1 << 20;
+constexpr int largeBlock = 256 << 10;
 
 struct Video {
     Video() {
