@@ -45,6 +45,7 @@ public:
     Running(const Options& options, std::ostream& terminal)
         : terminal_(terminal),
           passwordIterations_(options.passwordIterations),
+          clock_(options.epoch),
           database_(databaseFile(options.dataFolder)),
           outbox_(options.dataFolder / "outbox", terminal),
           http_(options.port) {
@@ -74,6 +75,7 @@ private:
             const Call call{.form = formOf(request),
                             .body = request.body,
                             .now = clock_.now(),
+                            .random = random_,
                             .db = database_,
                             .outbox = outbox_,
                             .pushes = pushes_,
@@ -114,6 +116,7 @@ private:
     const int passwordIterations_;
     const Routes routes_ = allRoutes();
     Clock clock_;
+    std::mt19937_64 random_{static_cast<std::uint64_t>(clock_.now())};
     PushHub pushes_{clock_};
     std::mutex mutex_;
     Database database_;

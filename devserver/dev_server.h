@@ -1,9 +1,11 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace quibbix::devserver {
@@ -15,6 +17,9 @@ struct Options {
     int port = 0;
     /// How hard passwords are stretched. Tests get by with 1.
     int passwordIterations = 600'000;
+    /// For a run that can be repeated: the clock stands at this time until it is advanced, and seeds the draws of
+    /// levels and players. Secrets stay secure.
+    std::optional<std::int64_t> epoch;
 };
 
 /// The game server, push service, social network and chart service on 127.0.0.1, from construction to destruction.

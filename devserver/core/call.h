@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,7 @@ struct Call {
     Form form;
     std::string_view body;
     Time now;
+    std::mt19937_64& random;
     Database& db;
     Outbox& outbox;
     PushHub& pushes;

@@ -9,7 +9,7 @@ std::string datetime(Time time) {
 }
 
 Time Clock::now() const {
-    return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()) + ahead_;
+    return stoppedAt_.value_or(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())) + ahead_;
 }
 
 }  // namespace quibbix::devserver

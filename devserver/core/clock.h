@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace quibbix::devserver {
@@ -19,10 +20,14 @@ std::string datetime(Time time);
 
 class Clock {
 public:
+    /// With a time given, it moves only when it is advanced.
+    explicit Clock(std::optional<Time> stoppedAt) : stoppedAt_(stoppedAt) {}
+
     [[nodiscard]] Time now() const;
     void advance(std::chrono::seconds by) { ahead_ += by.count(); }
 
 private:
+    std::optional<Time> stoppedAt_;
     std::atomic<Time> ahead_ = 0;
 };
 

@@ -103,12 +103,11 @@ void deal(const Call& call, const Game& game) {
     checkField("numLetters", call.form.id("numLetters") == lettersPerRound);
     checkField("diceString", utf8::distance(letters.begin(), letters.end()) == Id{game.numRounds} * lettersPerRound);
 
-    std::random_device random;
     auto next = letters.begin();
     for (int round = 0; round < game.numRounds; ++round) {
         const auto first = next;
         utf8::advance(next, lettersPerRound, letters.end());
-        const int level = game.special ? std::uniform_int_distribution(1, specialLevels)(random) : 0;
+        const int level = game.special ? std::uniform_int_distribution(1, specialLevels)(call.random) : 0;
         call.db.run("REPLACE INTO rounds (game, round, letters, level) VALUES (?, ?, ?, ?)",
                     {game.id, round, std::string(first, next), level});
     }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "devserver/accounts/users.h"
@@ -46,11 +48,13 @@ Reply getOldOpponents(const Call& call) {
 }
 
 Reply getRandom(const Call& call) {
+    constexpr std::size_t mostPlayers = 20;
     const Id user = authenticate(call);
-    return playerList(
-        call, call.db.rows(
-                  "SELECT * FROM profiles WHERE UserId != ? AND ? IN ('', LanguageLocale) ORDER BY random() LIMIT 20",
-                  {user, call.form.oneOf("langFlag", {"", "en", "sv", "no"})}));
+    std::vector<Row> players = call.db.rows("SELECT * FROM profiles WHERE UserId != ? AND ? IN ('', LanguageLocale)",
+                                            {user, call.form.oneOf("langFlag", {"", "en", "sv", "no"})});
+    std::ranges::shuffle(players, call.random);
+    players.resize(std::min(players.size(), mostPlayers));
+    return playerList(call, players);
 }
 
 // A piece of a name will do, but an address must be whole: nobody should spell out another's letter by letter.

@@ -24,7 +24,9 @@ void Player::logIn(std::string_view user, std::string_view typedPassword) {
 }
 
 void World::startServer() {
-    server_.emplace(devserver::Options{.dataFolder = data_.path(), .port = port_, .passwordIterations = 1}, terminal_);
+    server_.emplace(
+        devserver::Options{.dataFolder = data_.path(), .port = port_, .passwordIterations = 1, .epoch = epoch_},
+        terminal_);
     port_ = server_->port();
     baseUrl_ = server_->baseUrl();
 }

@@ -36,7 +36,8 @@ private:
 /// A development server, and the mail that it sends.
 class World {
 public:
-    World() { startServer(); }
+    /// With an epoch, the server does the same in every run.
+    explicit World(std::optional<std::int64_t> epoch = {}) : epoch_(epoch) { startServer(); }
 
     devserver::DevServer& server() { return *server_; }
     void stopServer() { server_.reset(); }
@@ -55,6 +56,7 @@ public:
     std::string terminal() const { return terminal_.str(); }
 
 private:
+    std::optional<std::int64_t> epoch_;
     TempFolder data_;
     std::ostringstream terminal_;
     int port_ = 0;

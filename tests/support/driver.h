@@ -42,7 +42,6 @@ public:
     void enter(std::string_view name, SceneParams params = {});
     void shot(const std::filesystem::path& file);
 
-protected:
     /// The scene, the alert and the texts, in a line, for a failure's message.
     std::string summary() const;
 };
