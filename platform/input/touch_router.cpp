@@ -1,8 +1,8 @@
 #include "platform/input/touch_router.h"
 
 #include <algorithm>
-#include <ranges>
 #include <span>
+#include <vector>
 
 #include "platform/display/node.h"
 
@@ -13,8 +13,8 @@ void collectUnder(Point point, Node& node, const Placement& parent, std::vector<
     if (!node.visible()) return;
     const Placement placed = node.placeIn(parent);
     if (!placed.clip.contains(point)) return;
-    for (const auto& child : node.children() | std::views::reverse) {
-        collectUnder(point, *child, placed, found);
+    for (auto child = node.children().rbegin(); child != node.children().rend(); ++child) {
+        collectUnder(point, **child, placed, found);
     }
     if (placed.box.contains(point)) found.emplace_back(node);
 }
