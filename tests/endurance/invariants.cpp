@@ -113,9 +113,11 @@ void goHome(Phone& phone) {
     int alerts = 0;
     for (phone.settle(); !isHome(phone); phone.settle()) {
         require(phone.alert() ? ++alerts < mostAlerts : ++steps < mostSteps, phone, "a dead end");
-        if (!phone.alert() && phone.scene() == scene::game) {
+        // A slow social login can open its dialog over any scene.
+        const bool covered = phone.alert() || phone.state().isShowingAlert;
+        if (!covered && phone.scene() == scene::game) {
             leaveRound(phone);
-        } else if (!phone.alert() && phone.scene() == scene::scoreboard) {
+        } else if (!covered && phone.scene() == scene::scoreboard) {
             phone.tap(phone.app().tr("Continue"));
         } else {
             phone.back();
