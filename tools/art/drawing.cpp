@@ -1,15 +1,48 @@
 #include "tools/art/drawing.h"
 
 #include <cmath>
+#include <cstdint>
+#include <span>
 #include <stdexcept>
+#include <vector>
 
 #include <fmt/format.h>
+#include <png.h>
 
 namespace quibbix::tools {
 namespace {
 
 void throwIfSet(const GError* error) {
     if (error) throw std::runtime_error(error->message);
+}
+
+/// Cairo's pixels are premultiplied words; a PNG's are straight RGBA bytes.
+std::vector<png_byte> straightRgba(std::span<const std::uint32_t> pixels) {
+    std::vector<png_byte> bytes;
+    bytes.reserve(pixels.size_bytes());
+    for (const std::uint32_t pixel : pixels) {
+        const std::uint32_t alpha = pixel >> 24;
+        for (const int shift : {16, 8, 0}) {
+            bytes.push_back(alpha == 0 ? 0 : ((pixel >> shift & 255) * 255 + alpha / 2) / alpha);
+        }
+        bytes.push_back(alpha);
+    }
+    return bytes;
+}
+
+// Without row filters: undoing those that cairo's own writer picks was a third of the game's launch.
+void save(cairo_surface_t* surface, const std::filesystem::path& file) {
+    cairo_surface_flush(surface);
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(cairo_image_surface_get_width(surface)),
+                  .height = static_cast<png_uint_32>(cairo_image_surface_get_height(surface)),
+                  .format = PNG_FORMAT_RGBA,
+                  .flags = PNG_IMAGE_FLAG_FAST};
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
+    const auto bytes = straightRgba({pixels, std::size_t{png.width} * png.height});
+    if (!png_image_write_to_file(&png, file.c_str(), 0, bytes.data(), 0, nullptr)) {
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), png.message));
+    }
 }
 
 }  // namespace
@@ -43,10 +76,7 @@ void Drawing::writePng(const std::filesystem::path& file, int scale) const {
     rsvg_handle_render_document(handle_.get(), canvas.get(), &viewport, &error);
     throwIfSet(error);
 
-    const cairo_status_t status = cairo_surface_write_to_png(surface.get(), file.c_str());
-    if (status != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), cairo_status_to_string(status)));
-    }
+    save(surface.get(), file);
 }
 
 }  // namespace quibbix::tools
