@@ -7,19 +7,21 @@ namespace quibbix {
 
 GameServer::GameServer(App& app) : app_(app), address_(app.setting("server")) {}
 
-void GameServer::post(std::string_view endpoint, const Form& body, ReplyHandler onReply, RequestOptions options) {
-    postEncoded(endpoint, encodeForm(body), std::move(onReply), std::move(options));
+void GameServer::post(std::string_view endpoint, const Form& body, ReplyHandler onReply,
+                      const RequestOptions& options) {
+    postEncoded(endpoint, encodeForm(body), std::move(onReply), options);
 }
 
 void GameServer::postEncoded(std::string_view endpoint, std::string body, ReplyHandler onReply,
-                             RequestOptions options) {
+                             const RequestOptions& options) {
     send(endpoint, {.method = Method::Post, .url = fmt::format("{}/{}", address_, endpoint), .body = std::move(body)},
-         std::move(onReply), std::move(options));
+         std::move(onReply), options);
 }
 
-void GameServer::get(std::string_view endpoint, const Form& query, ReplyHandler onReply, RequestOptions options) {
+void GameServer::get(std::string_view endpoint, const Form& query, ReplyHandler onReply,
+                     const RequestOptions& options) {
     send(endpoint, {.url = fmt::format("{}/{}?{}", address_, endpoint, encodeForm(query))}, std::move(onReply),
-         std::move(options));
+         options);
 }
 
 Form GameServer::signedForm(const Form& rest) const {
@@ -32,7 +34,8 @@ Form GameServer::formAbout(FormField subject) const {
     return {{"userId", app_.state.currentUser}, std::move(subject), {"personalSecret", app_.state.personalSecret}};
 }
 
-void GameServer::send(std::string_view endpoint, HttpRequest request, ReplyHandler onReply, RequestOptions options) {
+void GameServer::send(std::string_view endpoint, HttpRequest request, ReplyHandler onReply,
+                      const RequestOptions& options) {
     const unsigned serial = ++sent_;
     request.timeout = options.timeout;
     showWaiting(options.waiting, true);

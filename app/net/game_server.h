@@ -36,9 +36,10 @@ public:
     /// The base URL.
     const std::string& address() const { return address_; }
 
-    void post(std::string_view endpoint, const Form& body, ReplyHandler onReply, RequestOptions options = {});
-    void postEncoded(std::string_view endpoint, std::string body, ReplyHandler onReply, RequestOptions options = {});
-    void get(std::string_view endpoint, const Form& query, ReplyHandler onReply, RequestOptions options = {});
+    void post(std::string_view endpoint, const Form& body, ReplyHandler onReply, const RequestOptions& options = {});
+    void postEncoded(std::string_view endpoint, std::string body, ReplyHandler onReply,
+                     const RequestOptions& options = {});
+    void get(std::string_view endpoint, const Form& query, ReplyHandler onReply, const RequestOptions& options = {});
     /// Nobody reads the reply, and a failure is only logged.
     void tell(std::string_view endpoint, const Form& body) { post(endpoint, body, {}, {.quiet = true}); }
 
@@ -50,7 +51,7 @@ public:
     void killAllNetworkRequests();
 
 private:
-    void send(std::string_view endpoint, HttpRequest request, ReplyHandler onReply, RequestOptions options);
+    void send(std::string_view endpoint, HttpRequest request, ReplyHandler onReply, const RequestOptions& options);
     void showWaiting(Waiting waiting, bool shown);
 
     struct Tracked {

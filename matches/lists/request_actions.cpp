@@ -20,7 +20,7 @@ std::string drawLetters(App& app, const RequestRow& request) {
 }  // namespace
 
 void postRequestAction(App& app, const RequestRow& request, RequestAction action, ReplyHandler onReply,
-                       RequestOptions options) {
+                       const RequestOptions& options) {
     Form body = app.server.formAbout(request.isMultiplayer()
                                          ? FormField("askTime", request.AskTime)
                                          : FormField("friendId", request.otherPlayer(app.state.currentUser)));
@@ -30,7 +30,7 @@ void postRequestAction(App& app, const RequestRow& request, RequestAction action
     }
     if (action == RequestAction::Start) body.emplace_back("startHowever", "true");
     const MatchKind kind = request.isMultiplayer() ? MatchKind::MultiPlayer : MatchKind::TwoPlayer;
-    app.server.post(endpointFor(kind, endpointOf(action)), body, std::move(onReply), std::move(options));
+    app.server.post(endpointFor(kind, endpointOf(action)), body, std::move(onReply), options);
 }
 
 }  // namespace quibbix::matches

@@ -14,6 +14,6 @@ enum class RequestAction {
 
 /// Accepting and starting draw the letters of the whole game, and leave the request's word list the current one.
 void postRequestAction(App& app, const RequestRow& request, RequestAction action, ReplyHandler onReply,
-                       RequestOptions options = {});
+                       const RequestOptions& options = {});
 
 }  // namespace quibbix::matches

@@ -48,7 +48,7 @@ private:
         std::array<float, 8> numbers{};
         std::string text;
 
-        auto operator<=>(const StampKey&) const = default;
+        auto operator<=>(const StampKey&) const = default;  // NOLINT(modernize-use-nullptr): the linter misreads <=>.
     };
 
     SDL_Rect toPixels(const Rect& box) const;

@@ -38,7 +38,7 @@ void Button::build(std::string label) {
 }
 
 void Button::handle(const Touch& touch) {
-    if (touch.phase == TouchPhase::Began && enabled_ && !finger_) {
+    if (touch.phase == TouchPhase::Began && !finger_) {
         finger_ = touch.finger;
         if (onPress_) onPress_();
     }
@@ -49,7 +49,7 @@ void Button::handle(const Touch& touch) {
     showPressed(near && !touch.over());
     if (!touch.over()) return;
     finger_.reset();
-    const Action& outcome = touch.phase == TouchPhase::Ended && near && enabled_ ? onRelease_ : onCancel_;
+    const Action& outcome = touch.phase == TouchPhase::Ended && near ? onRelease_ : onCancel_;
     if (outcome) outcome();
 }
 

@@ -25,8 +25,6 @@ public:
     const std::string& label() const { return label_->text(); }
     void setLabel(std::string label) { label_->setText(std::move(label)); }
     void setStyle(ButtonStyle style);
-    /// A disabled button looks the same and ignores touches.
-    void setEnabled(bool enabled) { enabled_ = enabled; }
 
     void onPress(Action action) { onPress_ = std::move(action); }
     /// A press that ends without a release: the finger lifted elsewhere, or the touch was taken away.
@@ -40,7 +38,6 @@ private:
     ButtonStyle style_;
     Image* image_ = nullptr;
     Text* label_ = nullptr;
-    bool enabled_ = true;
     std::optional<int> finger_;
     Action onRelease_;
     Action onPress_;

@@ -25,8 +25,10 @@ void copyHome(const Home& from, const Home& to) {
 
 /// An errand from the launch on, as it went with the real server.
 struct Recording {
+    explicit Recording(const Errand& errand) : errand(errand) {}
+
     Errand errand;
-    Home homeBefore = Home();
+    Home homeBefore;
     std::map<std::string, std::vector<HttpResponse>> replies;  ///< By endpoint.
     /// The endpoints that no earlier errand asked from the same scene.
     std::set<std::string> victims;
