@@ -55,6 +55,10 @@ public:
         set(CURLOPT_MAXREDIRS, mostRedirects);
         set(CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
         set(CURLOPT_NOSIGNAL, 1L);
+        // Each request has a connection of its own, so that it leaves once: curl sends a request again, unasked, when
+        // the kept-alive connection that it went out on dies before the reply.
+        set(CURLOPT_FRESH_CONNECT, 1L);
+        set(CURLOPT_FORBID_REUSE, 1L);
         // To curl, no time at all means no limit.
         set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(request.timeout, 1ms).count()));
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);

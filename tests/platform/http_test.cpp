@@ -1,9 +1,11 @@
 #include <future>
+#include <thread>
 
 #include <gmock/gmock.h>
 
 #include "platform/net/curl_http.h"
 #include "platform/net/form.h"
+#include "tests/platform/keep_alive_server.h"
 #include "tests/platform/local_server.h"
 
 namespace quibbix {
@@ -67,6 +69,24 @@ TEST_F(Web, AnErrorStatusIsAReplyButSilenceIsNot) {
     EXPECT_TRUE(silent.failed && silent.timedOut);
     const HttpResponse refused = fetch({.url = "http://127.0.0.1:1/"});
     EXPECT_TRUE(refused.failed && !refused.timedOut);
+}
+
+TEST_F(Web, ARequestLeavesOnceThoughTheConnectionItWentOutOnDies) {
+    for (const Method method : {Method::Post, Method::Get}) {
+        KeepAliveServer keeper(10s);
+        EXPECT_EQ(fetch({.url = keeper.url()}).body, "ok");
+        keeper.hangUpAfterReading();
+        EXPECT_TRUE(fetch({.method = method, .url = keeper.url(), .body = "message=hi"}).failed);
+        EXPECT_EQ(keeper.received(), 2) << (method == Method::Post ? "POST" : "GET");
+    }
+}
+
+TEST_F(Web, AConnectionThatTheServerClosedWhileIdleCostsNoRequest) {
+    const KeepAliveServer keeper(50ms);
+    EXPECT_EQ(fetch({.url = keeper.url()}).body, "ok");
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(fetch({.method = Method::Post, .url = keeper.url(), .body = "message=hi"}).body, "ok");
+    EXPECT_EQ(keeper.received(), 2);
 }
 
 TEST_F(Web, TakesSixteenMebibytesAndNoMore) {
