@@ -53,7 +53,8 @@ void OverviewScreen::addCommonControls() {
         app, *list, [this](std::string hint) { pullHint_->setText(std::move(hint)); }, [this] { reloadRounds(); },
         {.enabled = [this] { return !entry.isHistory; }});
 
-    const bool special = match().SpecialLevel;
+    // Whatever the level, only "0" is a normal game here.
+    const bool special = match().SpecialLevel != "0";
     addImageButton(view(), places.iconBeside(places.action, anchor::left),
                    special ? "images/special.png" : "images/notSpecial.png", [this, special] {
                        app.util.showPopText(tr("Special mode") + ": " + yesOrNo(app, special), 1000ms);

@@ -13,7 +13,7 @@ std::optional<MatchTerms> parseMatchTerms(const Fields& fields) {
                      .OpponentId = fields.text("OpponentId"),
                      .UserName = fields.text("UserName"),
                      .WordList = *wordList,
-                     .SpecialLevel = fields.is("SpecialLevel", "1"),
+                     .SpecialLevel = fields.text("SpecialLevel"),
                      .SameLetters = !fields.is("SameLetters", "0"),
                      .AutoCorrect = fields.is("AutoCorrect", "1")};
     if (fields.has("NumRounds")) {

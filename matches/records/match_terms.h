@@ -32,10 +32,11 @@ struct MatchTerms {
     std::string UserName;          ///< The other party.
     std::optional<int> NumRounds;  ///< A multi-player record has none.
     quibbix::WordList WordList = quibbix::WordList::Sowpods;
-    bool SpecialLevel = false;
+    std::string SpecialLevel = "0";  ///< As the server sent it: "1" is special mode.
     bool SameLetters = true;
     bool AutoCorrect = false;
 
+    bool isSpecial() const { return SpecialLevel == "1"; }
     bool isMultiplayer() const { return !NumRounds; }
     int rounds() const { return NumRounds.value_or(multiplayerRounds); }
     Side sideOf(std::string_view user) const { return user == PlayerId ? Side::Player : Side::Opponent; }

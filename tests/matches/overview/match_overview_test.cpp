@@ -222,6 +222,20 @@ TEST_F(TwoPlayerOverview, OnlyAWonMatchFromTheHistoryCanBeShared) {
     EXPECT_EQ(state().facebookMode, FacebookMode::PostGoal);
 }
 
+TEST_F(TwoPlayerOverview, EveryLevelButZeroIsSpecialInEitherOverview) {
+    const std::array<const char*, 3> cases[] = {
+        {"0", "images/notSpecial.png", "NO"}, {"1", "images/special.png", "YES"}, {"2", "images/special.png", "YES"}};
+    for (const auto& [level, image, verdict] : cases) {
+        OverviewParams params = swedishGame();
+        params.gameRow.SpecialLevel = level;
+        openMatch(matchRounds({}, {}), params);
+        tap(image);
+        EXPECT_TRUE(sees(fmt::format("Special mode: {}", verdict))) << level;
+        openMulti(multiRounds({{}, {}, {}}), params);
+        EXPECT_TRUE(sees(image)) << level;
+    }
+}
+
 TEST_F(TwoPlayerOverview, SurrenderAsksFirstAndTheProfileReturnsToAnUntouchedScreen) {
     openMatch(matchRounds({}, {}));
     meetBob();
