@@ -24,7 +24,7 @@ public:
     Button& addBottomButton(TextKey label, Action action);
 
     void close();
-    /// Runs when it has closed, whichever way.
+    /// Runs when it has closed, whichever way, unless the dialog takes it back first.
     void onClose(Action action) { onClose_ = std::move(action); }
     void closeAlsoOn(Key key) { extraKey_ = key; }
 

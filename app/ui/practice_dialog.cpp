@@ -38,6 +38,8 @@ void PracticeDialog::chooseTime(bool triple) {
 }
 
 void PracticeDialog::play() {
+    // The screen behind stays as the dialog left it, for the moment until the round.
+    onClose({});
     close();
     auto start = [&app = app, special = special_->isOn(), triple = tripleTime_, from = app.scenes.currentName()] {
         if (app.scenes.currentName() != from) return;

@@ -144,7 +144,12 @@ TEST_F(Finder, PracticeKeepsItsWordListAndStartsARoundThatReturnsHere) {
     EXPECT_EQ(scene(), scene::play);
 
     choose("Practice");
-    choose("PLAY");
+    tap("PLAY");
+    for (int frame = 0; frame < 30; ++frame) {
+        EXPECT_FALSE(sees(searchField)) << frame;
+        wait(20ms);
+    }
+    settle();
     EXPECT_EQ(state().currentWordList, WordList::NsfOrdlisten);
     EXPECT_EQ(state().prevScene, scene::play);
     EXPECT_EQ(scene(), scene::game);
