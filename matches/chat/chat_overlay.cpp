@@ -20,12 +20,13 @@ void ChatOverlay::onOpen(const SceneParams& /*params*/) {
 
 void ChatOverlay::build(const std::string& partnerName) {
     const float width = 0.8F * layout.width;
-    const float top = textSize_L + 4 * layout.margin;
+    const float titleHeight = textSize_L + 4 * layout.margin;
     view().add<Image>(boxBackground, layout.screen).onTap([this] { putKeyboardAway(); });
-    view().add<Text>("Chat with : " + partnerName, Point{layout.centre.x, top / 2},
+    view().add<Text>("Chat with : " + partnerName, Point{layout.centre.x, titleHeight / 2},
                      TextStyle{.size = textSize_L, .weight = Weight::SemiBold, .maxWidth = width});
+    // The list starts below the underline, so that a message scrolled up goes out of sight before the title.
+    const float top = addUnderline(view(), titleHeight).box().bottom();
     addContent(layout.centredBelow(top, {width, layout.backButton().y - 2 * layout.margin - top}));
-    addUnderline(view(), top);
     addButton(view(), layout.backButton(), tr("Back"), [this] { onBack(); });
 }
 

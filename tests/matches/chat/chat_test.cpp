@@ -91,6 +91,33 @@ TEST_F(Chat, TheOldestMessageCanBeReachedWhileWriting) {
     EXPECT_TRUE(sees("1"));
 }
 
+TEST_F(Chat, NoPartOfALongConversationIsDrawnUnderTheTitle) {
+    std::string reply = R"(["changed","h1")";
+    for (int number = 1; number <= 9; ++number) {
+        reply += fmt::format(R"(,{{"Message":"Message {} is long enough for two lines","SenderId":"{}"}})", number,
+                             number % 2 + 1);
+    }
+    answer(reply + "]");
+    const float underTitle = item("images/underline.png").box.bottom();
+    const auto lowestTop = [this] {
+        float top = 570;
+        for (const ScreenItem& shown : items()) {
+            if (shown.name.starts_with("Message") || shown.name.ends_with("send.png") ||
+                shown.name.ends_with("receive.png")) {
+                top = std::min(top, shown.shown.y);
+            }
+        }
+        return top;
+    };
+    for (const bool writing : {false, true}) {
+        if (writing) write("well");
+        EXPECT_GE(lowestTop(), underTitle) << writing;
+        drag({160, 150}, {160, 550});
+        wait(400ms);
+        EXPECT_GE(lowestTop(), underTitle) << writing;
+    }
+}
+
 TEST_F(Chat, TheHashFollowsEachReplyAndStartsAfreshAtEachOpening) {
     const auto nextHash = [this] {
         tap("Update");
