@@ -8,6 +8,7 @@
 #include "platform/net/curl_http.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/video.h"
 #include "platform/sdl/window_input.h"
 
 namespace quibbix {
@@ -22,43 +23,10 @@ constexpr Millis pushPoll = 200ms;
 constexpr Millis farewellTime = 700ms;
 constexpr int largeBlock = 256 << 10;
 
-struct Video {
-    Video() {
-        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) throw LaunchError(fmt::format("no display: {}", SDL_GetError()));
-        // X takes the software renderer's pixels as they are. Sent by way of OpenGL they cost some 80 MiB more.
-        if (SDL_GetCurrentVideoDriver() == std::string_view("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
-    ~Video() { SDL_Quit(); }
-    Video(const Video&) = delete;
-    Video& operator=(const Video&) = delete;
-};
-
-template <class Handle>
-Handle* required(Handle* handle, std::string_view what) {
-    if (!handle) throw LaunchError(fmt::format("cannot make {}: {}", what, SDL_GetError()));
-    return handle;
-}
-
 std::filesystem::path homeFolder(const char* name) {
-    const std::unique_ptr<char, decltype(&SDL_free)> path(required(SDL_GetPrefPath("", name), "a home folder"),
-                                                          SDL_free);
+    const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", name), SDL_free);
+    if (!path) throw LaunchError(fmt::format("cannot make a home folder: {}", SDL_GetError()));
     return path.get();
-}
-
-sdl::Window openWindow(const char* title, Size size) {
-    if (SDL_Rect desk; SDL_GetDisplayUsableBounds(0, &desk) == 0) {
-        constexpr float roomForFrame = 0.92F;
-        size = size * std::min({1.F, roomForFrame * static_cast<float>(desk.w) / size.width,
-                                roomForFrame * static_cast<float>(desk.h) / size.height});
-    }
-    return sdl::Window(
-        required(SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, static_cast<int>(size.width),
-                                  static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-                 "a window"));
 }
 
 /// How long the process may sleep if no event comes; -1 is for ever.
@@ -114,10 +82,9 @@ void sayFarewell(Platform& platform) {
 void run(const char* name, const ApplicationFactory& makeApplication) {
     const sdl::DesktopClock clock;
     const Deployment deployment(installedResources(), homeFolder(name));
-    const Video video;
-    const sdl::Window window = openWindow(name, deployment.device().screen);
-    const sdl::Renderer renderer(
-        required(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "a renderer"));
+    const sdl::Video video;
+    const sdl::Window window = sdl::openWindow(name, deployment.device().screen);
+    const sdl::Renderer renderer = sdl::makeRenderer(*window);
     sdl::SdlGraphics graphics(*renderer, deployment);
     sdl::DesktopShell shell(*window);
     const auto http = makeCurlHttp();

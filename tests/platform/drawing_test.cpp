@@ -3,6 +3,7 @@
 #include "platform/display/image.h"
 #include "platform/display/shapes.h"
 #include "platform/display/text.h"
+#include "platform/sdl/video.h"
 #include "tests/platform/sandbox.h"
 
 namespace quibbix {
@@ -67,6 +68,21 @@ std::vector<std::string> linesOf(const TextLayout& layout) {
     std::vector<std::string> lines(layout.lines.size());
     std::ranges::transform(layout.lines, lines.begin(), &TextLine::text);
     return lines;
+}
+
+TEST(Drawing, LeavesOpenGlThatRunsOnTheProcessorForTheSoftwareRenderer) {
+    const std::pair<const char*, bool> cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Mesa DRI SWRAST", true},
+        {"AMD Radeon RX 580 Series (radeonsi, polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)", false},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+        {"", false},
+    };
+    for (const auto& [renderer, onProcessor] : cases) {
+        EXPECT_EQ(sdl::drawsOnProcessor(renderer), onProcessor) << renderer;
+    }
 }
 
 TEST(TextLayout, WrapsShrinksAndSurvivesBadBytes) {
