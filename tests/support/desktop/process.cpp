@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,17 +28,24 @@ std::vector<char*> pointersTo(Words& words) {
 
 }  // namespace
 
-Process::Process(Words command, Words variables) : name_(command.front()) {
+Process::Process(Words command, Words variables, const std::filesystem::path& console) : name_(command.front()) {
     // Of two variables with one name, the first counts.
     for (char** own = environ; *own; ++own) {
         variables.emplace_back(*own);
     }
     const auto arguments = pointersTo(command);
     const auto environment = pointersTo(variables);
+    const int output = console.empty() ? -1 : open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (!console.empty() && output < 0) throw std::runtime_error("cannot write " + console.string());
     id_ = fork();
+    if (id_ != 0 && output >= 0) close(output);
     if (id_ < 0) throw std::runtime_error("cannot start " + name_);
     if (id_ > 0) return;
     prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (output >= 0) {
+        dup2(output, STDOUT_FILENO);
+        dup2(output, STDERR_FILENO);
+    }
     execvpe(arguments.front(), arguments.data(), environment.data());
     _exit(notFound);
 }

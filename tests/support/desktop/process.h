@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,8 +16,8 @@ using Words = std::vector<std::string>;
 /// Another program. It is stopped when this object goes, or when this process dies.
 class Process {
 public:
-    /// `variables` are "NAME=value", on top of this process's own.
-    explicit Process(Words command, Words variables = {});
+    /// `variables` are "NAME=value", on top of this process's own. What it prints goes to `console`, if named.
+    explicit Process(Words command, Words variables = {}, const std::filesystem::path& console = {});
     ~Process();
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
