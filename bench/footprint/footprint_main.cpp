@@ -1,9 +1,10 @@
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <sstream>
 #include <thread>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <malloc.h>
 
 #include "devserver/dev_server.h"
@@ -39,20 +40,32 @@ Duration processorTime(pid_t process) {
     return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
 }
 
+/// The line in which the program says how it draws.
+std::string rendererIn(const std::string& console) {
+    const auto start = console.find("renderer: ");
+    if (start == std::string::npos) throw std::runtime_error("a program did not say how it draws");
+    return console.substr(start, console.find('\n', start) - start);
+}
+
+/// Started as `./run` starts the game: nothing forced, the renderer least of all.
 struct Launches {
     std::vector<double> waits;
     std::vector<double> work;
     std::vector<double> memory;
+    std::set<std::string> renderers;
 
-    void add(const Desktop& desktop, std::string_view program, const DataFolder& data) {
+    void add(const Desktop& desktop, const std::string& program, const DataFolder& data) {
         const auto isEmpty = [&] { return desktop.pixelAt(Desktop::width / 2, Desktop::height / 2) == colour::black; };
         await("an empty desktop", isEmpty);
-        const Process process = desktop.launch(program, data.path());
+        const std::string console = program + ".console";
+        const Process process =
+            desktop.launch(program, data.path(), {.asRunDoes = true, .console = data.path() / console});
         const auto start = std::chrono::steady_clock::now();
         await("the first frame", std::not_fn(isEmpty));
         waits.push_back(Duration(std::chrono::steady_clock::now() - start).count());
         work.push_back(processorTime(process.id()).count());
         memory.push_back(mebibytes(process.id(), "VmHWM:"));
+        renderers.insert(rendererIn(data.read(console)));
     }
 };
 
@@ -78,15 +91,19 @@ void measureLaunch(const Desktop& desktop, const PhoneSetup& setup) {
     compare("Launch to the first frame", &Launches::waits, "ms");
     compare("  processor time", &Launches::work, "ms");
     compare("  memory", &Launches::memory, "MiB");
+    for (const auto& [who, launches] : {std::pair{"The game", &game}, {"The bare window", &bare}}) {
+        fmt::print("{:<34}{}\n", who, fmt::join(launches->renderers, "; "));
+    }
 }
 
 void measureRestAndRound(const Desktop& desktop, const PhoneSetup& setup) {
-    WindowedGame game(desktop, setup);
+    WindowedGame game(desktop, setup, {.asRunDoes = true});
     const pid_t process = game.process().id();
     const Duration before = processorTime(process);
     std::this_thread::sleep_for(restingTime);
     fmt::print("{:<34}{:7.2f} % of a core\n", "At rest, listening for pushes",
                100 * (processorTime(process) - before) / restingTime);
+    fmt::print("{:<34}{:7.1f} MiB\n", "Peak on the start screen", mebibytes(process, "VmHWM:"));
 
     game.startPracticeRound();
     game.layDie();

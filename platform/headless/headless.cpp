@@ -1,6 +1,7 @@
 #include "platform/headless/headless.h"
 
 #include <ctime>
+#include <stdexcept>
 
 #include "platform/net/curl_http.h"
 
@@ -11,9 +12,10 @@ Headless::Headless(const std::filesystem::path& home, const ApplicationFactory& 
     : deployment_(installedResources(), home),
       clock_(options.epoch.value_or(std::time(nullptr))),
       screen_(deployment_),
+      drawsInMemory_(!options.graphics),
       realHttp_(options.http ? nullptr : makeCurlHttp()),
-      platform_({deployment_, clock_, screen_.graphics(), options.http ? *options.http : *realHttp_,
-                 options.disk ? *options.disk : realDisk_, audio_, shell_}),
+      platform_({deployment_, clock_, options.graphics ? *options.graphics : screen_.graphics(),
+                 options.http ? *options.http : *realHttp_, options.disk ? *options.disk : realDisk_, audio_, shell_}),
       application_(makeApplication(platform_)) {
     platform_.settle();
     platform_.system(SystemEvent::Launch);
@@ -42,6 +44,7 @@ void Headless::wait(Millis time) {
 }
 
 const Offscreen& Headless::draw() {
+    if (!drawsInMemory_) throw std::logic_error("the frames are drawn elsewhere");
     if (platform_.stage.needsDrawing()) screen_.render(platform_.stage);
     return screen_;
 }

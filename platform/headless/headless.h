@@ -12,6 +12,7 @@ struct HeadlessOptions {
     Http* http = nullptr;  ///< The real network and the real disk, unless given.
     Disk* disk = nullptr;
     std::optional<std::int64_t> epoch;  ///< The time of the launch; the real time, unless given.
+    Graphics* graphics = nullptr;       ///< Pixels in memory, which `draw` gives, unless given.
 };
 
 /// An app without a window, on a clock that moves only when told to. Destroying it is like killing the process.
@@ -32,7 +33,7 @@ public:
     /// Runs frames, 60 a second. Requests in flight finish before the clock moves on.
     void wait(Millis time);
 
-    /// Frames are not drawn until somebody wants to see one.
+    /// Frames are not drawn until somebody wants to see one. Only for the pixels in memory.
     const Offscreen& draw();
 
 private:
@@ -41,6 +42,7 @@ private:
     Deployment deployment_;
     VirtualClock clock_;
     Offscreen screen_;
+    bool drawsInMemory_;
     std::unique_ptr<Http> realHttp_;
     Disk realDisk_;
     RecordingAudio audio_;

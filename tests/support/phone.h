@@ -59,7 +59,8 @@ struct ScriptedParts {
 /// A phone of its own whose server is the test.
 class ScriptedPhone : public ScriptedParts, public Phone {
 public:
-    explicit ScriptedPhone(const PhoneSetup& setup = {}) : ScriptedParts{Home(setup)}, Phone(home, {.http = &net}) {}
+    explicit ScriptedPhone(const PhoneSetup& setup = {}, Graphics* graphics = nullptr)
+        : ScriptedParts{Home(setup)}, Phone(home, {.http = &net, .graphics = graphics}) {}
 
     /// Makes "alice", id 1, secret "s3cret", the signed-in player, without a request or a change of scene.
     void signIn();

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "tests/support/desktop/windowed_game.h"
 
@@ -15,7 +15,11 @@ TEST(Window, PlaysAPracticeRoundWithTheMouseAndExitsCleanly) {
     game.leaveRound();
 
     desktop.xdotool({"key", "Escape"});
-    EXPECT_EQ(game.process().awaitStatus(), 0);
+    EXPECT_EQ(game.process().awaitStatus(), 0) << game.console();
+    // This display has no direct rendering, so OpenGL would only draw on the processor.
+    const std::string console = game.console();
+    EXPECT_EQ(console.find("renderer: "), console.rfind("renderer: ")) << console;
+    EXPECT_THAT(console, testing::HasSubstr("renderer: software (OpenGL here would draw on the processor)"));
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ public:
     /// Works the mouse and the keyboard.
     void xdotool(Words arguments) const;
     Colour pixelAt(int x, int y) const;
+    /// As DISPLAY names it.
+    std::string name() const { return display_.substr(display_.find('=') + 1); }
 
     /// Puts a window manager here: it frames each window, and places it as it sees fit.
     void manageWindows();

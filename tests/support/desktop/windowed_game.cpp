@@ -10,6 +10,7 @@ namespace quibbix {
 namespace {
 
 constexpr int mouseFinger = 0;
+constexpr const char* consoleFile = "console.txt";
 
 }  // namespace
 
@@ -17,11 +18,19 @@ DataFolder::DataFolder(const PhoneSetup& setup) {
     write("Quibbix/deployment.json", Home(setup).read("deployment.json"));
 }
 
-WindowedGame::WindowedGame(const Desktop& desktop, const PhoneSetup& setup)
-    : desktop_(desktop), data_(setup), process_(desktop.launch("quibbix", data_.path())), twin_(setup) {
+WindowedGame::WindowedGame(const Desktop& desktop, const PhoneSetup& setup, const Launch& how)
+    : desktop_(desktop),
+      data_(setup),
+      process_(
+          desktop.launch("quibbix", data_.path(), {.asRunDoes = how.asRunDoes, .console = data_.path() / consoleFile})),
+      twin_(setup) {
     const Size window = twin_.platform().device.screen;
     corner_ = {std::floor((Desktop::width - window.width) / 2), std::floor((Desktop::height - window.height) / 2)};
     awaitWholeScreen();
+}
+
+std::string WindowedGame::console() const {
+    return data_.read(consoleFile);
 }
 
 void WindowedGame::startPracticeRound() {

@@ -15,9 +15,12 @@ public:
 /// where things are, and what the window must come to show. A step throws when the window does not.
 class WindowedGame {
 public:
-    explicit WindowedGame(const Desktop& desktop, const PhoneSetup& setup = {});
+    /// What the game prints goes to its data folder, wherever `how` would send it.
+    explicit WindowedGame(const Desktop& desktop, const PhoneSetup& setup = {}, const Launch& how = {});
 
     Process& process() { return process_; }
+    /// What the game has printed.
+    std::string console() const;
 
     /// From the start screen to a running clock.
     void startPracticeRound();
