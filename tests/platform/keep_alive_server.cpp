@@ -23,6 +23,7 @@ struct Connection {
     int socket;
     std::string bytes;
     Clock::time_point lastHeard = Clock::now();
+    bool over = false;
 };
 
 /// The length of the first request in the bytes, or 0 while it has not come in full.
@@ -75,11 +76,11 @@ void KeepAliveServer::serve(const std::stop_token& stop) {
 
         for (std::size_t index = 0; index + 1 < waits.size(); ++index) {
             Connection& connection = connections[index];
-            if (!(waits[index + 1].revents & (POLLIN | POLLHUP))) continue;
+            if (!waits[index + 1].revents) continue;
             char chunk[4096];
             const ssize_t got = read(connection.socket, chunk, sizeof chunk);
             if (got <= 0) {
-                connection.lastHeard = {};
+                connection.over = true;
                 continue;
             }
             connection.bytes.append(chunk, static_cast<std::size_t>(got));
@@ -87,16 +88,13 @@ void KeepAliveServer::serve(const std::stop_token& stop) {
             while (const std::size_t length = requestLength(connection.bytes)) {
                 connection.bytes.erase(0, length);
                 ++received_;
-                if (hangUp_) {
-                    connection.lastHeard = {};
-                    break;
-                }
-                if (write(connection.socket, answer.data(), answer.size()) < 0) connection.lastHeard = {};
+                connection.over = hangUp_ || send(connection.socket, answer.data(), answer.size(), MSG_NOSIGNAL) < 0;
+                if (connection.over) break;
             }
         }
         // A connection that has been idle for its keep-alive, or that is over, is closed.
         std::erase_if(connections, [this](const Connection& connection) {
-            const bool over = Clock::now() - connection.lastHeard > keepAlive_;
+            const bool over = connection.over || Clock::now() - connection.lastHeard > keepAlive_;
             if (over) close(connection.socket);
             return over;
         });
