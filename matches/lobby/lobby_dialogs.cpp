@@ -12,7 +12,7 @@ namespace quibbix::matches {
 namespace {
 
 std::string modeLines(const App& app, const MatchTerms& terms) {
-    return app.tr("\nSpecial mode: ") + yesOrNo(app, terms.isSpecial()) + app.tr("\nWord list: ") +
+    return app.tr("\nSpecial mode: ") + yesOrNo(app, terms.isSpecialRequest()) + app.tr("\nWord list: ") +
            app.tr(entryOf(terms.WordList).displayText);
 }
 

@@ -32,11 +32,12 @@ struct MatchTerms {
     std::string UserName;          ///< The other party.
     std::optional<int> NumRounds;  ///< A multi-player record has none.
     quibbix::WordList WordList = quibbix::WordList::Sowpods;
-    std::string SpecialLevel = "0";  ///< As the server sent it: "1" is special mode.
+    std::string SpecialLevel =
+        "0";  ///< As the server sent it. A request calls only "1" special, an overview all but "0".
     bool SameLetters = true;
     bool AutoCorrect = false;
 
-    bool isSpecial() const { return SpecialLevel == "1"; }
+    bool isSpecialRequest() const { return SpecialLevel == "1"; }
     bool isMultiplayer() const { return !NumRounds; }
     int rounds() const { return NumRounds.value_or(multiplayerRounds); }
     Side sideOf(std::string_view user) const { return user == PlayerId ? Side::Player : Side::Opponent; }

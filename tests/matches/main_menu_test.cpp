@@ -201,6 +201,15 @@ TEST_F(MainMenuTest, EachKindOfRequestOffersItsOwnActions) {
     }
 }
 
+TEST_F(MainMenuTest, ARequestIsSpecialAtLevelOneAndAGameTakesItsLevelAlong) {
+    show(scene::mainMenu, {match("carl", {{"SpecialLevel", "2"}})}, {ownRequest("bob", {{"SpecialLevel", "2"}})});
+    choose("bob");
+    EXPECT_THAT(dialog(), testing::HasSubstr("Special mode: NO"));
+    choose("Cancel");
+    choose("carl");
+    EXPECT_EQ(opened.value().gameRow.SpecialLevel, "2");
+}
+
 TEST_F(MainMenuTest, AnAcceptedGameOpensAsSoonAsItIsReady) {
     show(scene::mainMenu, {match("carl")},
          {invited(ownRequest("bob", {{"NumRounds", "10"}, {"WordList", "saolNonStrict"}}))});

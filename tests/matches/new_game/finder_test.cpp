@@ -145,7 +145,7 @@ TEST_F(Finder, PracticeKeepsItsWordListAndStartsARoundThatReturnsHere) {
 
     choose("Practice");
     tap("PLAY");
-    for (int frame = 0; frame < 30; ++frame) {
+    for (int frame = 0; frame < 50; ++frame) {
         EXPECT_FALSE(sees(searchField)) << frame;
         wait(20ms);
     }
