@@ -24,10 +24,10 @@ bool haveDisplay() {
 struct RoundWindow {
     explicit RoundWindow(benchmark::State& benchmark) { benchmark.SetLabel(screen.renderer()); }
 
-    bool displayed = haveDisplay();
+    [[maybe_unused]] bool displayed = haveDisplay();  ///< Before the window.
     TempFolder home;
     const Deployment deployment{installedResources(), home.path()};
-    WindowScreen screen{deployment};
+    WindowScreen screen{"Quibbix", deployment};
 };
 
 /// A special round with all dice but one on the board. Its clock never moves.

@@ -26,7 +26,8 @@ Handle* required(Handle* handle, std::string_view what) {
 }
 
 /// An X server without direct rendering leaves OpenGL to Mesa's rasteriser, and asking OpenGL itself would load that
-/// rasteriser: some 60 MiB and as many milliseconds. Elsewhere only OpenGL can tell.
+/// rasteriser: some 60 MiB and as many milliseconds. Elsewhere only OpenGL can tell. A desktop whose OpenGL is drawn
+/// by a GPU behind another display, as some remote desktops do it, needs SDL_RENDER_DRIVER=opengl.
 bool mayRenderOnGpu(SDL_Window& window) {
     SDL_SysWMinfo system;
     SDL_VERSION(&system.version);
@@ -48,10 +49,12 @@ std::string openGlRenderer() {
     return name ? reinterpret_cast<const char*>(name) : "";
 }
 
-Renderer chosen(SDL_Renderer* renderer, std::string_view why) {
+/// The window shows once its renderer is made: an OpenGL renderer makes the window anew, where it likes.
+Renderer chosen(SDL_Window& window, SDL_Renderer* renderer, std::string_view why) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(required(renderer, "a renderer"), &info);
     logLine("renderer: {} ({})", info.name, why);
+    SDL_ShowWindow(&window);
     return Renderer(renderer);
 }
 
@@ -77,24 +80,26 @@ Window openWindow(const char* title, Size size) {
         size = size * std::min({1.F, roomForFrame * static_cast<float>(desk.w) / size.width,
                                 roomForFrame * static_cast<float>(desk.h) / size.height});
     }
-    return Window(
-        required(SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, static_cast<int>(size.width),
-                                  static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-                 "a window"));
+    return Window(required(SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                            static_cast<int>(size.width), static_cast<int>(size.height),
+                                            SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                           "a window"));
 }
 
 Renderer makeRenderer(SDL_Window& window) {
     if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER); asked && *asked) {
-        return chosen(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC), "as SDL_RENDER_DRIVER asks");
+        return chosen(window, SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC),
+                      fmt::format("SDL_RENDER_DRIVER asks for {}", asked));
     }
     if (mayRenderOnGpu(window)) {
         if (Renderer accelerated{
                 SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)}) {
             const std::string gpu = openGlRenderer();
-            if (!drawsOnProcessor(gpu)) return chosen(accelerated.release(), gpu.empty() ? "accelerated" : gpu);
+            if (!drawsOnProcessor(gpu)) return chosen(window, accelerated.release(), gpu.empty() ? "accelerated" : gpu);
         }
     }
-    return chosen(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE), "OpenGL here would draw on the processor");
+    return chosen(window, SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE),
+                  "OpenGL here would draw on the processor");
 }
 
 bool drawsOnProcessor(std::string_view glRenderer) {

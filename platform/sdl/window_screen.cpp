@@ -6,8 +6,8 @@
 namespace quibbix {
 
 struct WindowScreen::Parts {
-    explicit Parts(const Deployment& deployment)
-        : window(sdl::openWindow("Quibbix", deployment.device().screen)),
+    Parts(const char* title, const Deployment& deployment)
+        : window(sdl::openWindow(title, deployment.device().screen)),
           renderer(sdl::makeRenderer(*window)),
           graphics(*renderer, deployment) {}
 
@@ -17,7 +17,8 @@ struct WindowScreen::Parts {
     sdl::SdlGraphics graphics;
 };
 
-WindowScreen::WindowScreen(const Deployment& deployment) : parts_(std::make_unique<Parts>(deployment)) {}
+WindowScreen::WindowScreen(const char* title, const Deployment& deployment)
+    : parts_(std::make_unique<Parts>(title, deployment)) {}
 
 WindowScreen::~WindowScreen() = default;
 

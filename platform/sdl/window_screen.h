@@ -12,7 +12,7 @@ namespace quibbix {
 /// what it costs a player.
 class WindowScreen {
 public:
-    explicit WindowScreen(const Deployment& deployment);
+    WindowScreen(const char* title, const Deployment& deployment);
     ~WindowScreen();
 
     Graphics& graphics();

@@ -22,5 +22,15 @@ TEST(Window, PlaysAPracticeRoundWithTheMouseAndExitsCleanly) {
     EXPECT_THAT(console, testing::HasSubstr("renderer: software (OpenGL here would draw on the processor)"));
 }
 
+TEST(Window, DrawsWithTheRendererThatThePlayerAsksFor) {
+    const Desktop desktop;
+    const DataFolder data;
+    setenv("SDL_RENDER_DRIVER", "opengl", 1);
+    const Process game = desktop.launch("quibbix", data.path(), {.console = data.path() / "console.txt"});
+    unsetenv("SDL_RENDER_DRIVER");
+    await("the game's renderer", [&data] { return data.read("console.txt").find("renderer: ") != std::string::npos; });
+    EXPECT_THAT(data.read("console.txt"), testing::HasSubstr("renderer: opengl (SDL_RENDER_DRIVER asks for opengl)"));
+}
+
 }  // namespace
 }  // namespace quibbix

@@ -12,8 +12,8 @@
 namespace quibbix {
 
 struct Launch {
-    /// With nothing set but the data folder, as `./run` starts the game. Else with no sound device and no session bus
-    /// either, so that a test does not lean on the machine's.
+    /// With nothing set but the data folder, as `./run` starts the game. Else on X, with no sound device and no session
+    /// bus either, so that a test does not lean on the machine's.
     bool asRunDoes = false;
     std::filesystem::path console;  ///< Where the program's output goes; the test's own, unless named.
 };
