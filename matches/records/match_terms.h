@@ -32,8 +32,8 @@ struct MatchTerms {
     std::string UserName;          ///< The other party.
     std::optional<int> NumRounds;  ///< A multi-player record has none.
     quibbix::WordList WordList = quibbix::WordList::Sowpods;
-    std::string SpecialLevel =
-        "0";  ///< As the server sent it. A request calls only "1" special, an overview all but "0".
+    /// As the server sent it. A request calls only "1" special, an overview all but "0".
+    std::string SpecialLevel = "0";
     bool SameLetters = true;
     bool AutoCorrect = false;
 
